@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/base/bytes.h"
+#include "engine/base/singleton.h"
+
+namespace zilun {
+
+struct WebResponse {
+    std::string url;    ///< The address asked for, normalised and escaped.
+    std::string error;  ///< Why no whole answer came; empty when one did, whatever its status.
+    int status = 0;
+    Bytes body;
+
+    bool ok() const { return error.empty() && status >= 200 && status < 300; }
+};
+
+/// HTTP GET that never blocks a frame. Only http and https are spoken, after a redirect too, and
+/// certificates are verified.
+class WebClient : public Singleton<WebClient> {
+public:
+    using Callback = std::function<void(const WebResponse&)>;
+
+    static constexpr float kDefaultTimeout = 15;
+
+    /// Calls back exactly once, in a later frame, unless `owner` is gone by then.
+    void Get(const std::string& url, const Tracked& owner, Callback callback,
+             float timeoutSeconds = kDefaultTimeout);
+
+    /// Percent-encodes everything but unreserved characters.
+    static std::string Escape(std::string_view text);
+
+    bool isBusy() const;
+    /// Blocks until every transfer has ended, for runs on a virtual clock. Runs no callbacks.
+    void WaitForTransfers();
+
+    /// The engine's loop calls this once a frame.
+    void Poll();
+};
+
+}  // namespace zilun

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/base/singleton.h"
+#include "engine/storage/files.h"
+#include "engine/system/system_language.h"
+
+namespace zilun {
+
+/// What the program answers platform queries as.
+enum class Platform { Android, IOS, Web, WindowsStore, DesktopPlayer, Editor };
+
+/// The system under the desktop player or the editor.
+enum class DesktopSystem { Linux, Windows, Mac };
+
+/// Everything that a program or a test decides before the engine starts.
+struct EngineOptions {
+    Platform platform = Platform::Android;
+    DesktopSystem desktopSystem = DesktopSystem::Linux;
+
+    std::string productName;
+    std::string identifier;
+    std::string version;
+    SystemLanguage language = SystemLanguage::English;
+    Size screenSize{1080, 1920};
+
+    // In both lists the first folder that holds a file wins.
+    std::vector<Path> resourceFolders;
+    std::vector<Path> assetFolders;
+    Path dataFolder;  ///< Preferences and databases.
+    Path cacheFolder;
+
+    /// No window and no sound device, a calendar that follows game time, and nothing opened outside.
+    bool headless = false;
+    std::optional<std::uint64_t> seed;
+};
+
+/// The running program, and its doors to the system around it.
+class Application : public Singleton<Application> {
+public:
+    const EngineOptions& options() const { return options_; }
+    Platform platform() const { return options_.platform; }
+
+    /// Opens a web, mail or text-message link in another program. False for any other link.
+    bool OpenUrl(const std::string& url);
+    void CopyToClipboard(const std::string& text);
+
+    /// The links, intents and shares that have left the game, oldest first.
+    const std::vector<std::string>& opened() const { return opened_; }
+    void NoteOpened(std::string what) { opened_.push_back(std::move(what)); }
+
+    /// Ends the program after this frame.
+    void Quit() { quitRequested_ = true; }
+    /// Ends the program after this frame, with `message` and a non-zero status.
+    void Fail(std::string message);
+
+    bool quitRequested() const { return quitRequested_; }
+    const std::optional<std::string>& failure() const { return failure_; }
+
+private:
+    friend class Engine;
+
+    EngineOptions options_;
+    std::vector<std::string> opened_;
+    bool quitRequested_ = false;
+    std::optional<std::string> failure_;
+};
+
+}  // namespace zilun
