@@ -10,7 +10,10 @@ namespace zilun {
 
 /// A description of change over time, built up and then played on an object:
 ///
-///     Tween::Move(centre, 0.5f).With(Tween::Rotate(0, 0.5f)).Then(Tween::Move(slot, 0.5f)).Play(tile);
+///     Tween::Move(centre, 0.5f)
+///         .With(Tween::Rotate(0, 0.5f))
+///         .Then(Tween::Move(slot, 0.5f))
+///         .Play(tile);
 ///
 /// Each step starts from the value that it finds when its time comes. A playing tween belongs to
 /// its object and ends, without completing, when that is destroyed.
@@ -42,6 +45,7 @@ public:
     Tween& Then(const Tween& next);
     /// Plays `other` alongside what was appended last.
     Tween& With(const Tween& other);
+    /// Plays the whole tween `count` times. Each round replays the values of the first.
     Tween& Loop(int count = kForever);
     Tween& OnComplete(std::function<void()> callback);
 
@@ -61,6 +65,7 @@ private:
         Begin begin;
     };
 
+    static Tween Of(float seconds, Begin begin, Ease ease = Ease::OutQuad);
     void Insert(const Tween& other, float at);
 
     std::vector<Step> steps_;

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/bytes.h"
 #include "engine/scene/component.h"
@@ -21,8 +23,21 @@ public:
 
     const std::string& name() const { return name_; }  ///< The resource path, if it has one.
 
+    AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+    ~AudioClip();
+
 private:
+    friend class AudioSource;
+    struct Samples;
+
+    /// Decoded on first use as a one-shot; music streams from the encoded bytes instead.
+    Samples* samples() const;
+
     std::string name_;
+    std::shared_ptr<const Bytes> encoded_;
+    mutable std::unique_ptr<Samples> samples_;
 };
 
 /// Plays sounds. Without a sound device everything works the same, silently.
@@ -37,8 +52,20 @@ public:
     void Pause();
     void Stop();
     bool isPlaying() const;
+    /// How many sounds of this source are sounding now, the music included.
+    int soundsPlaying() const;
 
     AudioClipPtr clip;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    bool hasPlayed_ = false;
+    /// The mixer channels of this source's one-shots that may still sound, with their clips.
+    std::vector<std::pair<int, AudioClipPtr>> oneShots_;
+
+    void ForgetEndedOneShots();
 };
 
 }  // namespace zilun

@@ -41,9 +41,12 @@ private:
     Offset axes() const { return {horizontal ? 1 : 0, vertical ? 1 : 0}; }
     Offset Clamped(Offset target) const;
     void Coast(double seconds);
+    /// How far a pointer movement on screen moves the offset.
+    Offset OffsetChange(Vec2 from, Vec2 to) const;
 
     bool isDragging_ = false;
     Offset dragOffset_;  ///< Where the finger alone would have put the content.
+    Vec2 lastPointer_;
     Offset velocity_;
     Offset lastOffset_;
 };

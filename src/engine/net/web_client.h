@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/base/bytes.h"
@@ -38,6 +39,17 @@ public:
 
     /// The engine's loop calls this once a frame.
     void Poll();
+
+    WebClient();
+    WebClient(const WebClient&) = delete;
+    WebClient& operator=(const WebClient&) = delete;
+    ~WebClient();
+
+private:
+    struct Transfer;
+    struct Impl;
+
+    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace zilun

@@ -1,0 +1,253 @@
+#include "engine/net/web_client.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <curl/curl.h>
+
+#include "engine/base/clock.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+
+namespace zilun {
+
+namespace {
+
+/// No answer may take more memory than this.
+constexpr curl_off_t kLargestBody = 64 << 20;
+constexpr long kMostRedirects = 8;
+constexpr float kLongestConnect = 10;
+
+bool IsUnreserved(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
+}
+
+void AppendEscaped(std::string& out, unsigned char c) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    out += '%';
+    out += kDigits[c >> 4];
+    out += kDigits[c & 15];
+}
+
+/// Escapes what may not stand in an address as it is (spaces, Chinese text), leaving escapes and
+/// the characters that give an address its parts alone.
+std::string EscapeLoosely(std::string_view url) {
+    std::string out;
+    for (const char ch : url) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c <= 0x20 || c >= 0x7f || Contains("\"<>\\^`{|}", std::string_view(&ch, 1))) {
+            AppendEscaped(out, c);
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+/// A part of a parsed address, freed as curl wants.
+std::string UrlPart(CURLU* url, CURLUPart part) {
+    char* text = nullptr;
+    if (curl_url_get(url, part, &text, 0) != CURLUE_OK || !text) return {};
+    std::string copy(text);
+    curl_free(text);
+    return copy;
+}
+
+/// The address in curl's normalised form, or why it cannot be asked for.
+std::string Normalise(const std::string& url, std::string& error) {
+    const std::string_view trimmed = Trim(url);
+    if (trimmed.empty()) {
+        error = "no address was given";
+        return {};
+    }
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    const std::string escaped = EscapeLoosely(trimmed);
+    if (const CURLUcode code = curl_url_set(parsed.get(), CURLUPART_URL, escaped.c_str(), 0)) {
+        error = fmt::format("\"{}\" is not a web address: {}", url, curl_url_strerror(code));
+        return {};
+    }
+    const std::string scheme = ToLower(UrlPart(parsed.get(), CURLUPART_SCHEME));
+    if (scheme != "http" && scheme != "https") {
+        error = fmt::format("\"{}\" is not a web address: only http and https are spoken", url);
+        return {};
+    }
+    if (UrlPart(parsed.get(), CURLUPART_HOST).empty()) {
+        error = fmt::format("\"{}\" is not a web address: it names no host", url);
+        return {};
+    }
+    return UrlPart(parsed.get(), CURLUPART_URL);
+}
+
+/// The address without its query, which may hold a key, for the log.
+std::string_view ForLog(std::string_view url) { return url.substr(0, url.find('?')); }
+
+std::size_t Receive(char* data, std::size_t size, std::size_t count, void* body) {
+    auto& bytes = *static_cast<Bytes*>(body);
+    bytes.insert(bytes.end(), data, data + size * count);
+    return size * count;
+}
+
+}  // namespace
+
+struct WebClient::Transfer {
+    Transfer() = default;
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+    ~Transfer() {
+        if (easy) curl_easy_cleanup(easy);
+    }
+
+    CURL* easy = nullptr;
+    WebResponse response;
+    Callback callback;
+    std::int64_t frame = 0;  ///< Of the request: the answer comes in a later one.
+    char errorText[CURL_ERROR_SIZE] = {};
+};
+
+struct WebClient::Impl {
+    CURLM* multi = nullptr;
+    std::vector<std::unique_ptr<Transfer>> running;
+    std::vector<std::unique_ptr<Transfer>> finished;
+
+    /// Moves what curl has ended to `finished`, without calling back.
+    void Collect() {
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            CURL* easy = message->easy_handle;
+            const CURLcode result = message->data.result;
+            const auto found = std::find_if(running.begin(), running.end(),
+                                            [easy](const auto& t) { return t->easy == easy; });
+            curl_multi_remove_handle(multi, easy);
+            if (found == running.end()) continue;
+            Transfer& transfer = **found;
+            long status = 0;
+            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+            transfer.response.status = static_cast<int>(status);
+            if (result != CURLE_OK) {
+                transfer.response.error =
+                    transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(result);
+                LOG_DEBUG("GET {} failed: {}", ForLog(transfer.response.url),
+                          transfer.response.error);
+            } else {
+                LOG_DEBUG("GET {}: {}, {} bytes", ForLog(transfer.response.url), status,
+                          transfer.response.body.size());
+            }
+            finished.push_back(std::move(*found));
+            running.erase(found);
+        }
+    }
+
+    void Perform() {
+        int stillRunning = 0;
+        curl_multi_perform(multi, &stillRunning);
+        Collect();
+    }
+};
+
+WebClient::WebClient() : impl_(std::make_unique<Impl>()) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    impl_->multi = curl_multi_init();
+    if (!impl_->multi) throw Error("the HTTP client cannot start");
+}
+
+WebClient::~WebClient() {
+    for (const auto& transfer : impl_->running)
+        curl_multi_remove_handle(impl_->multi, transfer->easy);
+    impl_->running.clear();
+    impl_->finished.clear();
+    curl_multi_cleanup(impl_->multi);
+    curl_global_cleanup();
+}
+
+void WebClient::Get(const std::string& url, const Tracked& owner, Callback callback,
+                    float timeoutSeconds) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->callback = owner.WhileAlive(std::move(callback));
+    transfer->frame = Clock::main().frame();
+    std::string error;
+    transfer->response.url = Normalise(url, error);
+    if (!error.empty()) {
+        // Nothing is sent; the failure still arrives in a later frame, like any other answer.
+        LOG_DEBUG("GET refused: {}", error);
+        transfer->response.url = url;
+        transfer->response.error = std::move(error);
+        impl_->finished.push_back(std::move(transfer));
+        return;
+    }
+
+    if (timeoutSeconds <= 0) timeoutSeconds = kDefaultTimeout;
+    CURL* easy = curl_easy_init();
+    if (!easy) throw Error("the HTTP client cannot start a request for {}", ForLog(url));
+    transfer->easy = easy;
+    curl_easy_setopt(easy, CURLOPT_URL, transfer->response.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(std::min(timeoutSeconds, kLongestConnect) * 1000));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, kLargestBody);
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Zilun");
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->response.body);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    if (curl_multi_add_handle(impl_->multi, easy) != CURLM_OK) {
+        throw Error("the HTTP client cannot start a request for {}", ForLog(url));
+    }
+    impl_->running.push_back(std::move(transfer));
+    // Starts the connection now, so that the transfer runs while the frame goes on.
+    impl_->Perform();
+}
+
+std::string WebClient::Escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (IsUnreserved(c)) {
+            out += ch;
+        } else {
+            AppendEscaped(out, c);
+        }
+    }
+    return out;
+}
+
+bool WebClient::isBusy() const { return !impl_->running.empty() || !impl_->finished.empty(); }
+
+void WebClient::WaitForTransfers() {
+    while (true) {
+        impl_->Perform();
+        if (impl_->running.empty()) return;
+        curl_multi_poll(impl_->multi, nullptr, 0, 100, nullptr);
+    }
+}
+
+void WebClient::Poll() {
+    if (!impl_->running.empty()) impl_->Perform();
+    if (impl_->finished.empty()) return;
+
+    const std::int64_t frame = Clock::main().frame();
+    std::vector<std::unique_ptr<Transfer>> due;
+    std::erase_if(impl_->finished, [&](std::unique_ptr<Transfer>& transfer) {
+        if (transfer->frame >= frame) return false;
+        due.push_back(std::move(transfer));
+        return true;
+    });
+    // A callback may ask for more; those go to the lists, not to this loop.
+    for (const auto& transfer : due) {
+        RunHandler("WebClient", ForLog(transfer->response.url),
+                   [&] { transfer->callback(transfer->response); });
+    }
+}
+
+}  // namespace zilun

@@ -1,0 +1,97 @@
+#include "host/host.h"
+
+#include "engine/graphics/texture.h"
+#include "engine/java/java.h"
+#include "engine/system/application.h"
+#include "engine/system/screen.h"
+#include "support/engine_fixture.h"
+
+namespace zilun {
+namespace {
+
+class HostTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        WriteAsset("GameRes/place/place_list.json", R"({"places":[]})");
+        EngineOptions options;
+        options.language = SystemLanguage::ChineseSimplified;
+        options.screenSize = {1080, 1920};
+        StartEngine(std::move(options));
+        RegisterHost({.appName = "字轮",
+                      .version = "1.0.3",
+                      .package = "com.keltra.zilun",
+                      .channel = "xiaomi",
+                      .statusBarHeight = 72,
+                      .navigationBarHeight = 96});
+    }
+};
+
+TEST_F(HostTest, FileUtilReadsTheAssetFolder) {
+    const JavaClass files("com.keltra.common.FileUtil");
+    EXPECT_TRUE(files.CallStatic<bool>("FileIsExistAsset", "GameRes/place/place_list.json"));
+    EXPECT_FALSE(files.CallStatic<bool>("FileIsExistAsset", "GameRes/place/missing.json"));
+    EXPECT_FALSE(files.CallStatic<bool>("FileIsExistAsset", "../outside.json"));
+    EXPECT_EQ(AsText(files.CallStatic<Bytes>("ReadDataAsset", "GameRes/place/place_list.json")),
+              R"({"places":[]})");
+    EXPECT_THROW(files.CallStatic<Bytes>("ReadDataAsset", "GameRes/place/missing.json"), Error);
+    EXPECT_THROW(files.CallStatic<bool>("FileIsExistAsset", 3), Error);
+}
+
+TEST_F(HostTest, FileUtilDecodesPicturesToRawPixels) {
+    // Two pixels, one above the other: red at the bottom, blue at the top.
+    const TexturePtr picture = Texture::Create({1, 2}, PixelFormat::RGBA32);
+    const Bytes pixels = {255, 0, 0, 255, 0, 0, 255, 128};
+    picture->SetRawPixels(pixels);
+    const JavaClass files("com.keltra.common.FileUtil");
+    EXPECT_EQ(files.CallStatic<Bytes>("ReadRGBDataFromByte", picture->EncodePng()), pixels);
+    EXPECT_EQ(files.CallStatic<int>("GetRGBDataWidth"), 1);
+    EXPECT_EQ(files.CallStatic<int>("GetRGBDataHeight"), 2);
+    EXPECT_THROW(files.CallStatic<Bytes>("ReadRGBDataFromByte", ToBytes("no picture")), Error);
+    EXPECT_THROW(files.CallStatic<Bytes>("ReadRGBDataAsset", "GameRes/place/place_list.json"),
+                 Error);
+}
+
+TEST_F(HostTest, CommonUtilsAnswersWhatTheAppSetAndRemembersWhatItIsTold) {
+    const JavaClass utils("com.keltra.common.CommonUtils");
+    EXPECT_EQ(utils.CallStatic<std::string>("getAppName"), "字轮");
+    EXPECT_EQ(utils.CallStatic<std::string>("getAppVersion"), "1.0.3");
+    EXPECT_EQ(utils.CallStatic<std::string>("getPackage"), "com.keltra.zilun");
+    EXPECT_EQ(utils.CallStatic<std::string>("getChannelName"), "xiaomi");
+    const Path cache = utils.CallStatic<std::string>("getCachePath");
+    EXPECT_EQ(cache, Application::main().options().cacheFolder);
+    EXPECT_TRUE(std::filesystem::is_directory(cache));
+
+    EXPECT_TRUE(Host().isIpInChina) << "a Chinese locale";
+    utils.CallStatic("SetIpInChina", false);
+    EXPECT_FALSE(Host().isIpInChina);
+
+    utils.CallStatic("setOrientation", 4);  // Landscape, turned right.
+    EXPECT_EQ(Screen::main().size(), Size(1920, 1080));
+    EXPECT_EQ(Screen::main().orientation(), Orientation::LandscapeRight);
+    utils.CallStatic("setOrientation", 1);
+    EXPECT_EQ(Screen::main().size(), Size(1080, 1920));
+    EXPECT_THROW(utils.CallStatic("setOrientation", 9), Error);
+    EXPECT_THROW(utils.CallStatic("setOrientation", true), Error);
+}
+
+TEST_F(HostTest, ScreenUtilAndMainActivityPlayThePhone) {
+    const JavaClass screen("com.keltra.common.ScreenUtil");
+    EXPECT_EQ(screen.CallStatic<int>("getTopBarHeight"), 72);
+    EXPECT_EQ(screen.CallStatic<int>("getBottomNavigationBarHeight"), 96);
+    EXPECT_FALSE(Host().startUpFinished);
+    JavaClass("com.keltra.app.MainActivity").CallStatic("hostStartUpFinish");
+    EXPECT_TRUE(Host().startUpFinished);
+}
+
+TEST_F(HostTest, AStoreIntentFindsNoStoreAppButAWebLinkOpens) {
+    EXPECT_THROW(StartActivity({Intent::ACTION_VIEW, "market://details?id=com.keltra.zilun",
+                                "com.xiaomi.market"}),
+                 Error);
+    EXPECT_THROW(StartActivity({"android.intent.action.SEND", "https://example.org", ""}), Error);
+    EXPECT_TRUE(Application::main().opened().empty());
+    StartActivity({Intent::ACTION_VIEW, "https://example.org/app", ""});
+    EXPECT_EQ(Application::main().opened(), std::vector<std::string>{"https://example.org/app"});
+}
+
+}  // namespace
+}  // namespace zilun

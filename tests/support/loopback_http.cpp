@@ -1,0 +1,95 @@
+#include "loopback_http.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include <httplib.h>
+
+namespace zilun::testing {
+
+struct LoopbackHttp::Impl {
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    std::atomic<int> requests{0};
+};
+
+LoopbackHttp::LoopbackHttp() : impl_(std::make_unique<Impl>()) {
+    impl_->server.set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
+        ++impl_->requests;
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
+    if (impl_->port <= 0) throw std::runtime_error("the loopback server has no port");
+    impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
+    while (!impl_->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+LoopbackHttp::~LoopbackHttp() {
+    impl_->server.stop();
+    impl_->thread.join();
+}
+
+void LoopbackHttp::Answer(const std::string& path, int status, std::string body) {
+    impl_->server.Get(path, [status, body](const httplib::Request&, httplib::Response& response) {
+        response.status = status;
+        response.set_content(body, "text/plain");
+    });
+}
+
+void LoopbackHttp::Redirect(const std::string& path, std::string location) {
+    impl_->server.Get(path, [location](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect(location);
+    });
+}
+
+std::string LoopbackHttp::Url(std::string_view path) const {
+    return "http://127.0.0.1:" + std::to_string(impl_->port) + std::string(path);
+}
+
+int LoopbackHttp::port() const { return impl_->port; }
+
+int LoopbackHttp::requests() const { return impl_->requests; }
+
+namespace {
+
+int BoundSocket(int& port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) throw std::runtime_error("no socket");
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t length = sizeof(address);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        ::close(fd);
+        throw std::runtime_error("no port");
+    }
+    port = ntohs(address.sin_port);
+    return fd;
+}
+
+}  // namespace
+
+SilentPort::SilentPort() {
+    socket_ = BoundSocket(port_);
+    ::listen(socket_, 8);
+}
+
+SilentPort::~SilentPort() { ::close(socket_); }
+
+int ClosedPort() {
+    int port = 0;
+    ::close(BoundSocket(port));
+    return port;
+}
+
+}  // namespace zilun::testing
