@@ -54,6 +54,7 @@ public:
     Handle() = default;
     Handle(std::nullptr_t) {}
 
+    // clang-format off
     template <std::derived_from<Tracked> U>
         requires std::convertible_to<U*, T*>
     Handle(U* target) : target_(target) {
@@ -63,6 +64,7 @@ public:
     template <class U>
         requires std::convertible_to<U*, T*>
     Handle(const Handle<U>& other) : target_(other.get()), alive_(other.alive_) {}
+    // clang-format on
 
     T* get() const { return alive_ && *alive_ ? target_ : nullptr; }
     operator T*() const { return get(); }

@@ -47,7 +47,8 @@ private:
     static inline T* instance_ = nullptr;
 };
 
-/// Gives a component class its `T::main()`: the instance that last claimed the role, while it lives.
+/// Gives a component class its `T::main()`: the instance that last claimed the role, while it
+/// lives.
 template <class T>
 class SceneSingleton {
 public:

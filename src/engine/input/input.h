@@ -53,7 +53,8 @@ private:
     struct Press {
         bool isDown = false;
         bool isDragging = false;
-        PointerEvent event;
+        PointerEvent event;  ///< The last one delivered.
+        Handle<Object> hit;
         Handle<Object> pressed;
         Handle<Object> clicked;
         Handle<Object> dragged;
@@ -63,6 +64,9 @@ private:
     void PointerMove(Vec2 position);
     void PointerUp(Vec2 position, PointerButton button);
     bool TryBeginDrag();
+    void Wheel(Vec2 position, float notches);
+    void DeliverKey(zilun::Key key);
+    void DeliverText(const std::string& text);
 
     std::vector<std::function<void()>> queue_;
     Vec2 position_;

@@ -35,6 +35,9 @@ public:
 
 /// On the pressed object itself a drag starts with the first movement. An ancestor takes the press
 /// over only once the pointer has clearly moved, so that an unsteady tap still clicks.
+///
+/// OnBeginDrag is followed at once by an OnDrag; both carry the movement since the press as their
+/// delta, so a listener that adds up the deltas of OnDrag follows the pointer exactly.
 class DragListener {
 public:
     virtual ~DragListener() = default;

@@ -61,6 +61,7 @@ private:
 
     Object* object_ = nullptr;
     const ComponentClass* class_ = nullptr;
+    bool created_ = false;  ///< OnCreate has run, so OnDestroy is owed.
     bool started_ = false;
 };
 

@@ -6,7 +6,8 @@
 
 namespace zilun {
 
-/// Listeners without arguments. A view template binds them by handler name: onClick="OnClickBtnBack".
+/// Listeners without arguments. A view template binds them by handler name:
+/// onClick="OnClickBtnBack".
 class Event {
 public:
     /// `name` is what logs and the test driver call the listener.

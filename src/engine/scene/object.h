@@ -48,7 +48,7 @@ public:
     const std::vector<Object*>& children() const { return children_; }
     /// Makes this the last child of `parent`, or a root of the scene.
     void SetParent(Object* parent, Keep keep = Keep::Local);
-    void MoveToFront();  ///< Last among its siblings.
+    void MoveToFront();                           ///< Last among its siblings.
     bool IsInside(const Object& ancestor) const;  ///< Also true of `ancestor` itself.
 
     Object* FindChild(std::string_view childName) const;

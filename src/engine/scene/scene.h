@@ -12,6 +12,9 @@ namespace zilun {
 /// Owns every object and gives the components their callbacks.
 class Scene : public Singleton<Scene> {
 public:
+    Scene() = default;
+    ~Scene();
+
     const std::vector<Object*>& roots() const { return roots_; }
 
     /// The first active object of that name, or null.

@@ -20,6 +20,9 @@ public:
     /// Runs what is due, in the order in which it was started.
     void RunDue();
 
+    /// Drops the tasks whose owner is gone, before the owner's memory is freed.
+    void DropEnded();
+
     /// How long the loop may sleep before something is due.
     std::optional<double> secondsUntilDue() const;
 

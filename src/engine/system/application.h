@@ -35,7 +35,8 @@ struct EngineOptions {
     Path dataFolder;  ///< Preferences and databases.
     Path cacheFolder;
 
-    /// No window and no sound device, a calendar that follows game time, and nothing opened outside.
+    /// No window and no sound device, a calendar that follows game time, and nothing opened
+    /// outside.
     bool headless = false;
     std::optional<std::uint64_t> seed;
 };
@@ -49,6 +50,8 @@ public:
     /// Opens a web, mail or text-message link in another program. False for any other link.
     bool OpenUrl(const std::string& url);
     void CopyToClipboard(const std::string& text);
+    /// What was copied last; a headless run copies only here.
+    const std::string& clipboard() const { return clipboard_; }
 
     /// The links, intents and shares that have left the game, oldest first.
     const std::vector<std::string>& opened() const { return opened_; }
@@ -67,6 +70,7 @@ private:
 
     EngineOptions options_;
     std::vector<std::string> opened_;
+    std::string clipboard_;
     bool quitRequested_ = false;
     std::optional<std::string> failure_;
 };

@@ -4,6 +4,7 @@
 
 namespace zilun {
 
+// clang-format off
 /// The numbers are stored in the player's preferences.
 enum class SystemLanguage : int {
     Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish, Dutch,
@@ -12,6 +13,7 @@ enum class SystemLanguage : int {
     Romanian, Russian, SerboCroatian, Slovak, Slovenian, Spanish, Swedish, Thai, Turkish, Ukrainian,
     Vietnamese, ChineseSimplified, ChineseTraditional, Unknown,
 };
+// clang-format on
 
 /// The language of a locale name such as "zh_CN.UTF-8".
 SystemLanguage LanguageOfLocale(std::string_view locale);

@@ -14,10 +14,10 @@
 ///         schema.Field("textTitle", &UINaviBar::textTitle);
 ///         schema.Handler("OnClickBtnBack", &UINaviBar::OnClickBtnBack);
 ///     }
-#define ZILUN_COMPONENT(Class, Base)                                                   \
-    static void Describe##Class(::zilun::Schema<Class>& schema);                       \
-    [[maybe_unused]] static const bool kRegistered##Class =                            \
-        ::zilun::Schema<Class>::template Register<Base>(#Class, &Describe##Class);     \
+#define ZILUN_COMPONENT(Class, Base)                                               \
+    static void Describe##Class(::zilun::Schema<Class>& schema);                   \
+    [[maybe_unused]] static const bool kRegistered##Class =                        \
+        ::zilun::Schema<Class>::template Register<Base>(#Class, &Describe##Class); \
     static void Describe##Class([[maybe_unused]] ::zilun::Schema<Class>& schema)
 
 namespace zilun {
@@ -28,7 +28,10 @@ class Texture;
 /// Each Read throws when the text does not suit the field.
 class FieldValue {
 public:
-    FieldValue(const std::string& text, Object* owner) : text_(text), owner_(owner) {}
+    /// Names of objects and handlers are looked for outward from `owner` as far as `scope`, the
+    /// root of the objects being built; without one, as far as the scene's root.
+    FieldValue(const std::string& text, Object* owner, const Object* scope = nullptr)
+        : text_(text), owner_(owner), scope_(scope) {}
 
     const std::string& text() const { return text_; }
 
@@ -61,7 +64,9 @@ public:
     template <class T>
     void Read(std::vector<T>& field) const {
         field.clear();
-        for (const std::string& word : Words()) field.push_back(FieldValue(word, owner_).As<T>());
+        for (const std::string& word : Words()) {
+            field.push_back(FieldValue(word, owner_, scope_).As<T>());
+        }
     }
 
     template <class T>
@@ -79,6 +84,7 @@ private:
 
     const std::string& text_;
     Object* owner_;
+    const Object* scope_;
 };
 
 /// What is known about a component class at run time.
@@ -89,6 +95,7 @@ public:
 
     /// Every component has a class; one that was never described has only its name.
     static const ComponentClass& Of(const std::type_info& type) { return Entry(type); }
+    /// Null for an unknown name; throws when two classes share it.
     static const ComponentClass* Named(std::string_view name);
 
     const std::string& name() const { return name_; }
@@ -145,13 +152,14 @@ public:
     /// A method without arguments, for events, or with one string, for messages.
     template <class Method>
     void Handler(const char* name, Method method) {
-        class_.AddHandler(name, [method](Component& self, [[maybe_unused]] const std::string& text) {
-            if constexpr (std::is_invocable_v<Method, T&>) {
-                std::invoke(method, static_cast<T&>(self));
-            } else {
-                std::invoke(method, static_cast<T&>(self), text);
-            }
-        });
+        class_.AddHandler(name,
+                          [method](Component& self, [[maybe_unused]] const std::string& text) {
+                              if constexpr (std::is_invocable_v<Method, T&>) {
+                                  std::invoke(method, static_cast<T&>(self));
+                              } else {
+                                  std::invoke(method, static_cast<T&>(self), text);
+                              }
+                          });
     }
 
     template <class Base>

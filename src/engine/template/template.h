@@ -48,9 +48,11 @@ class Prefab {
 public:
     Prefab() = default;
     Prefab(Template::Ptr source) : template_(std::move(source)) {}
+    // clang-format off
     template <class U>
         requires std::derived_from<U, T>
     Prefab(const Prefab<U>& other) : template_(other.source()) {}
+    // clang-format on
 
     explicit operator bool() const { return template_ != nullptr; }
     const Template::Ptr& source() const { return template_; }

@@ -1,0 +1,85 @@
+#include "engine/storage/files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/base/error.h"
+
+namespace zilun {
+
+std::optional<Bytes> ReadFile(const Path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return std::nullopt;
+    Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) return std::nullopt;
+    return bytes;
+}
+
+namespace {
+
+struct FileDescriptor {
+    int fd = -1;
+    ~FileDescriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+[[noreturn]] void Fail(const Path& path, std::string_view what) {
+    throw Error("cannot write {}: {} ({})", path.string(), what, std::strerror(errno));
+}
+
+}  // namespace
+
+void WriteFileAtomically(const Path& path, ByteSpan bytes) {
+    // A name of its own, so that two writers of one file never share a temporary.
+    std::string temporaryName = Path(path).concat(".tmp-XXXXXX").string();
+    const auto abandon = [&](std::string_view what) {
+        const int reason = errno;
+        ::unlink(temporaryName.c_str());
+        errno = reason;
+        Fail(path, what);
+    };
+    {
+        FileDescriptor file{::mkstemp(temporaryName.data())};
+        if (file.fd < 0) Fail(path, "cannot make a temporary file");
+        ::fchmod(file.fd, 0644);
+        std::size_t written = 0;
+        while (written < bytes.size()) {
+            const ssize_t count = ::write(file.fd, bytes.data() + written, bytes.size() - written);
+            if (count < 0) {
+                if (errno == EINTR) continue;
+                abandon("writing failed");
+            }
+            written += static_cast<std::size_t>(count);
+        }
+        if (::fsync(file.fd) != 0) abandon("syncing failed");
+    }
+    if (::rename(temporaryName.c_str(), path.c_str()) != 0) abandon("renaming failed");
+    // The rename itself lasts only once the folder is on disk too.
+    const Path folder = path.has_parent_path() ? path.parent_path() : Path(".");
+    FileDescriptor directory{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (directory.fd >= 0) ::fsync(directory.fd);
+}
+
+Path SetAside(const Path& path) {
+    for (int attempt = 1;; ++attempt) {
+        Path aside = path;
+        aside.concat(attempt == 1 ? ".damaged" : fmt::format(".damaged-{}", attempt));
+        std::error_code error;
+        const bool taken = std::filesystem::exists(aside, error);
+        if (error) throw Error("cannot set {} aside: {}", path.string(), error.message());
+        if (taken) continue;
+        std::filesystem::rename(path, aside, error);
+        if (error) throw Error("cannot set {} aside: {}", path.string(), error.message());
+        return aside;
+    }
+}
+
+}  // namespace zilun

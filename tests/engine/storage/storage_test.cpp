@@ -1,0 +1,166 @@
+#include <csignal>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/stores.h"
+#include "support/engine_fixture.h"
+
+namespace zilun {
+namespace {
+
+TEST(FilesTest, AnAtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
+    const TemporaryFolder folder;
+    const Path file = folder.path() / "level.json";
+    WriteFileAtomically(file, AsBytes("first, and longer"));
+    WriteFileAtomically(file, AsBytes("second"));
+    EXPECT_EQ(ReadFile(file), ToBytes("second"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+
+    EXPECT_EQ(ReadFile(folder.path() / "absent"), std::nullopt);
+    EXPECT_EQ(ReadFile(folder.path()), std::nullopt) << "a folder is not a file";
+    try {
+        WriteFileAtomically(folder.path() / "no/such/folder.txt", AsBytes("x"));
+        FAIL() << "no error";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("no/such/folder.txt"));
+    }
+}
+
+TEST(FilesTest, SetAsideFindsAFreeName) {
+    const TemporaryFolder folder;
+    const Path file = folder.path() / "data.db";
+    WriteFileAtomically(file, AsBytes("one"));
+    const Path first = SetAside(file);
+    WriteFileAtomically(file, AsBytes("two"));
+    const Path second = SetAside(file);
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(ReadFile(first), ToBytes("one"));
+    EXPECT_EQ(ReadFile(second), ToBytes("two"));
+}
+
+using PreferencesTest = EngineFixture;
+
+TEST_F(PreferencesTest, ValuesKeepTheirTypeAndSurviveARestart) {
+    StartEngine();
+    Preferences& preferences = Preferences::main();
+    EXPECT_EQ(preferences.Find("coins"), std::nullopt);
+    preferences.SetInt("coins", 120);
+    preferences.SetInt("coins", 125);
+    preferences.SetString("country", "CN");
+    preferences.SetString("digits", "42");
+
+    StopEngine();
+    StartEngine();
+    Preferences& reopened = Preferences::main();
+    EXPECT_EQ(reopened.GetInt("coins"), 125);
+    EXPECT_EQ(reopened.GetString("country"), "CN");
+    EXPECT_EQ(reopened.Find("digits"), Preferences::Value(std::string("42")))
+        << "text that looks like a number stays text";
+    EXPECT_EQ(reopened.GetInt("country", -1), -1) << "the other type reads as never written";
+    EXPECT_EQ(reopened.GetString("coins", "none"), "none");
+}
+
+TEST_F(PreferencesTest, AWriteThatHasReturnedSurvivesAKill) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        StartEngine();
+        Preferences::main().SetInt("level", 37);
+        std::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    StartEngine();
+    EXPECT_EQ(Preferences::main().GetInt("level"), 37);
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheGameStartsWithout) {
+    const std::string garbage(4096, '\x5A');
+    std::filesystem::create_directories(dataFolder());
+    WriteFileAtomically(dataFolder() / Preferences::kFileName, AsBytes(garbage));
+
+    std::vector<std::string> warnings;
+    Log::Redirect([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    StartEngine();
+    Preferences::main();
+    Log::Redirect(nullptr);
+
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], ::testing::HasSubstr("preferences"));
+    const Path aside = Path(dataFolder() / Preferences::kFileName).concat(".damaged");
+    EXPECT_EQ(ReadFile(aside), ToBytes(garbage)) << "the damaged file is kept as it was";
+    EXPECT_EQ(Preferences::main().Find("coins"), std::nullopt);
+    Preferences::main().SetInt("coins", 5);
+    EXPECT_EQ(Preferences::main().GetInt("coins"), 5);
+}
+
+class StoresTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        // The folders that a test lists come before the fixture's own.
+        first_.Write("Common/Prefab/Alert.xml", "first");
+        first_.Write("Common/Art/Star.jpg", "jpeg");
+        first_.Write("Common/Art/Star.png", "png");
+        first_.Write("Common/Table.csv", "csv");
+        WriteResource("Common/Prefab/Alert.xml", "second");
+        WriteResource("Common/Prefab/Only.xml", "only in the second");
+        WriteResource("Common/Prefab/Alert.png", "picture");
+        WriteAsset("GameRes/place/place_list.json", "{}");
+        StartEngine({.resourceFolders = {first_.path()}});
+    }
+
+    TemporaryFolder first_;
+};
+
+TEST_F(StoresTest, TheFirstFolderThatHoldsAResourceWins) {
+    const ResourceStore& store = ResourceStore::main();
+    EXPECT_EQ(store.Read("Common/Prefab/Alert", ResourceKind::Template), ToBytes("first"));
+    EXPECT_EQ(store.Read("Common/Prefab/Only", ResourceKind::Template),
+              ToBytes("only in the second"));
+    EXPECT_EQ(store.Read("Common/Prefab/Alert", ResourceKind::Picture), ToBytes("picture"));
+    EXPECT_EQ(store.Read("Common/Art/Star", ResourceKind::Picture), ToBytes("png"));
+    EXPECT_EQ(store.Read("Common/Table", ResourceKind::Text), ToBytes("csv"));
+    EXPECT_EQ(store.Read("Common/Table", ResourceKind::Template), std::nullopt);
+    EXPECT_EQ(store.Read("Common/Table.csv", ResourceKind::Any), std::nullopt)
+        << "resources are named without their extension";
+    EXPECT_EQ(AssetFolder::main().Read("GameRes/place/place_list.json"), ToBytes("{}"));
+    EXPECT_EQ(AssetFolder::main().Read("GameRes/place/place_list"), std::nullopt);
+}
+
+TEST_F(StoresTest, NoPathLeadsOutOfAStore) {
+    const Path outside = resourceFolder().parent_path() / "outside.xml";
+    WriteFileAtomically(outside, AsBytes("secret"));
+    const std::string escapes = "../" + outside.stem().string();
+    for (const std::string& path : {escapes, std::string("Common/../../outside"),
+                                    Path(outside).replace_extension().string(), std::string()}) {
+        EXPECT_EQ(ResourceStore::main().Find(path), std::nullopt) << path;
+        EXPECT_EQ(AssetFolder::main().Find(path + ".xml"), std::nullopt) << path;
+    }
+    std::filesystem::remove(outside);
+}
+
+TEST_F(StoresTest, AMissingStoreStopsTheEngineWithItsName) {
+    StopEngine();
+    try {
+        StartEngine({.resourceFolders = {"/nonexistent/zilun-resources"}});
+        FAIL() << "no error";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("/nonexistent/zilun-resources"));
+    }
+}
+
+}  // namespace
+}  // namespace zilun
