@@ -24,7 +24,9 @@ public:
     const std::string& shader() const { return shader_; }
     void SetFloat(const std::string& name, float value) { floats_[name] = value; }
     void SetColor(const std::string& name, Color value) { colors_[name] = value; }
-    void SetTexture(const std::string& name, TexturePtr value) { textures_[name] = std::move(value); }
+    void SetTexture(const std::string& name, TexturePtr value) {
+        textures_[name] = std::move(value);
+    }
     TexturePtr GetTexture(const std::string& name) const;
 
     /// `source` after this material's pixel pass.

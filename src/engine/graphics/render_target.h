@@ -16,6 +16,9 @@ public:
 
     TexturePtr ReadPixels(const Rect& area, PixelFormat format = PixelFormat::ARGB32) const;
 
+    /// Replaces the contents with a drawing of the same size.
+    void Assign(TexturePtr pixels);
+
 private:
     TexturePtr pixels_;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/base/bytes.h"
@@ -22,7 +24,8 @@ class Texture {
 public:
     /// Transparent black.
     static TexturePtr Create(Size size, PixelFormat format = PixelFormat::ARGB32);
-    /// Null when the bytes are not a PNG or JPEG picture.
+    /// Null when the bytes are not a PNG or JPEG picture. Only the header is read here; a picture
+    /// damaged further on decodes as transparent, with a warning.
     static TexturePtr Decode(Bytes encoded, PixelFormat format = PixelFormat::ARGB32);
     /// The picture at a resource path (without extension); null when there is none.
     static TexturePtr FromResource(const std::string& path);
@@ -45,9 +48,28 @@ public:
     Bytes EncodePng() const;
     Bytes EncodeJpeg(int quality) const;
 
+    /// The pixels, to change in place. Counts as a change, which the screen will show.
+    std::span<std::uint8_t> mutablePixels();
+    void SetPixel(int x, int y, Color color);
+    /// Goes up with every change of the pixels.
+    std::uint64_t version() const { return version_; }
+
+    /// Forgets decoded pixels that can be decoded again, as the renderer does once it has them.
+    void DropDecodedPixels() const;
+
+    static int BytesPerPixel(PixelFormat format) { return format == PixelFormat::RGB24 ? 3 : 4; }
+
 private:
+    Texture(Size size, PixelFormat format) : size_(size), format_(format) {}
+    void EnsureDecoded() const;
+
     Size size_;
     PixelFormat format_ = PixelFormat::ARGB32;
+    std::uint64_t version_ = 0;
+    /// The file's bytes while the pixels are as decoded from them; empty once they have changed.
+    Bytes encoded_;
+    mutable Bytes pixels_;
+    mutable bool decoded_ = true;
 };
 
 /// A whole texture, pivoted at its centre, with the border that a nine-slice keeps unstretched.

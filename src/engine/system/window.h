@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,14 +19,29 @@ struct WindowOptions {
 };
 
 /// The window that plays the phone. Open it before anything is drawn.
+///
+/// It draws at the window's full pixel density. While nothing moves it sleeps until the next
+/// event or delayed call, so a still screen takes no time and draws no frames.
 class Window {
 public:
     /// Throws when there is no display.
     explicit Window(const WindowOptions& options);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
     ~Window();
 
     /// Feeds the engine input and real time until the game quits or the window is closed.
     void Run(Engine& engine);
+
+    /// A point of the window, in the window's own units from its top left, on the screen: in
+    /// pixels from the bottom left. None outside the screen's part of the window.
+    std::optional<Vec2> ToScreen(Vec2 windowPoint) const;
+    /// The same, with points beyond the screen held at its nearest edge.
+    Vec2 ToScreenClamped(Vec2 windowPoint) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace zilun

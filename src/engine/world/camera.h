@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/painter.h"
 #include "engine/graphics/render_target.h"
 #include "engine/scene/object.h"
 
@@ -14,6 +15,9 @@ public:
     // Screen points are pixels from the bottom left; their z is the distance from the camera.
     Vec3 WorldToScreenPoint(Vec3 point) const;
     Vec3 ScreenToWorldPoint(Vec3 point) const;
+
+    /// How this camera sees the world on a screen of that size.
+    WorldView view(Size screen) const;
 
     /// Draws the world alone into `target`.
     void Render(RenderTarget& target) const;

@@ -1,0 +1,276 @@
+#include "engine/graphics/sdl/device.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+
+namespace zilun::sdl {
+namespace {
+
+Uint32 SdlFormat(PixelFormat format) {
+    switch (format) {
+        case PixelFormat::ARGB32: return SDL_PIXELFORMAT_ARGB32;
+        case PixelFormat::RGBA32: return SDL_PIXELFORMAT_RGBA32;
+        case PixelFormat::RGB24: return SDL_PIXELFORMAT_RGB24;
+    }
+    return SDL_PIXELFORMAT_ARGB32;
+}
+
+Uint8 ToByte(float channel) {
+    return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
+}  // namespace
+
+std::unique_ptr<Device> Device::OpenOffscreen() {
+    std::unique_ptr<Device> device(new Device());
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        // Headless drawing must never reach for a real display, whatever the environment says.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) device->ownsVideo_ = true;
+    }
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        device->window_ =
+            SDL_CreateWindow("offscreen", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+        if (device->window_) {
+            device->ownsWindow_ = true;
+            if (device->CreateRenderer(device->window_, false)) return device;
+        }
+    }
+    LOG_DEBUG("renderer: no OpenGL off the screen ({}); drawing in software", SDL_GetError());
+    if (device->CreateRenderer(nullptr, true)) return device;
+    throw Error("cannot draw off the screen: {}", SDL_GetError());
+}
+
+namespace {
+
+/// Never destroyed at exit: the driver's own memory stays reachable through it.
+Device* offscreen = nullptr;
+
+}  // namespace
+
+Device& Device::Offscreen() {
+    if (!offscreen) offscreen = OpenOffscreen().release();
+    return *offscreen;
+}
+
+void Device::CloseOffscreen() { delete std::exchange(offscreen, nullptr); }
+
+void Device::ForgetTextures() {
+    for (auto& [key, cached] : textures_) SDL_DestroyTexture(cached.texture);
+    textures_.clear();
+}
+
+std::unique_ptr<Device> Device::ForWindow(SDL_Window* window) {
+    std::unique_ptr<Device> device(new Device());
+    device->window_ = window;
+    if (!device->CreateRenderer(window, false, true)) {
+        throw Error("cannot draw in the window: {}", SDL_GetError());
+    }
+    return device;
+}
+
+bool Device::CreateRenderer(SDL_Window* window, bool software, bool vsync) {
+    if (software) {
+        softwareSurface_ = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!softwareSurface_) return false;
+        renderer_ = SDL_CreateSoftwareRenderer(softwareSurface_);
+    } else {
+        renderer_ = SDL_CreateRenderer(window, -1,
+                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                                           (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        if (!renderer_) {
+            renderer_ =
+                SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        }
+    }
+    if (!renderer_) return false;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0) {
+        maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
+    } else {
+        maxTextureSize_ = 16384;
+    }
+    LOG_DEBUG("renderer: {}", info.name);
+    return true;
+}
+
+Device::~Device() {
+    ForgetTextures();
+    if (target_) SDL_DestroyTexture(target_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (softwareSurface_) SDL_FreeSurface(softwareSurface_);
+    if (ownsWindow_ && window_) SDL_DestroyWindow(window_);
+    if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+const char* Device::name() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "none";
+}
+
+SDL_Texture* Device::Upload(const TexturePtr& texture) {
+    Cached& cached = textures_[texture.get()];
+    const bool current =
+        cached.texture && cached.source.lock() == texture && cached.version == texture->version();
+    if (current) return cached.texture;
+
+    // The largest pictures are shrunk to what the device can hold.
+    TexturePtr source = texture;
+    if (texture->width() > maxTextureSize_ || texture->height() > maxTextureSize_) {
+        const float scale =
+            float(maxTextureSize_) / float(std::max(texture->width(), texture->height()));
+        source = texture->Resized(glm::max(Size(Vec2(texture->size()) * scale), Size(1)));
+    }
+    const bool reuse = cached.texture && cached.size == source->size() &&
+                       cached.format == source->format() && cached.source.lock() == texture;
+    if (!reuse) {
+        if (cached.texture) SDL_DestroyTexture(cached.texture);
+        cached.texture =
+            SDL_CreateTexture(renderer_, SdlFormat(source->format()), SDL_TEXTUREACCESS_STATIC,
+                              source->width(), source->height());
+        if (!cached.texture) {
+            LOG_WARNING("renderer: cannot hold a {}x{} picture: {}", source->width(),
+                        source->height(), SDL_GetError());
+            textures_.erase(texture.get());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
+    }
+    // Rows go up as they are, bottom row first; texture coordinates count from the bottom too.
+    const ByteSpan pixels = source->rawPixels();
+    SDL_UpdateTexture(cached.texture, nullptr, pixels.data(),
+                      source->width() * Texture::BytesPerPixel(source->format()));
+    cached.source = texture;
+    cached.version = texture->version();
+    cached.size = source->size();
+    cached.format = source->format();
+    texture->DropDecodedPixels();
+    return cached.texture;
+}
+
+void Device::Sweep() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.source.expired()) {
+            SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Device::Draw(const std::vector<DrawBatch>& batches, Size screen, Color clear) {
+    screen = glm::max(screen, Size(1));
+    if (!target_ || targetSize_ != screen) {
+        if (target_) SDL_DestroyTexture(target_);
+        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
+                                    screen.x, screen.y);
+        if (!target_)
+            throw Error("cannot make a {}x{} screen: {}", screen.x, screen.y, SDL_GetError());
+        SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+        targetSize_ = screen;
+    }
+    SDL_SetRenderTarget(renderer_, target_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
+                           ToByte(clear.a));
+    SDL_RenderClear(renderer_);
+    // Shapes without a texture blend by the renderer's own mode.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    std::vector<SDL_Vertex> vertices;
+    const float height = float(screen.y);
+    for (const DrawBatch& batch : batches) {
+        if (batch.indices.empty()) continue;
+        SDL_Texture* texture = batch.texture ? Upload(batch.texture) : nullptr;
+        if (batch.texture && !texture) continue;
+        if (batch.clip) {
+            // Screen rectangles count from the bottom; SDL's from the top.
+            const int left = static_cast<int>(std::floor(batch.clip->x));
+            const int right = static_cast<int>(std::ceil(batch.clip->max().x));
+            const int bottom = static_cast<int>(std::floor(batch.clip->y));
+            const int top = static_cast<int>(std::ceil(batch.clip->max().y));
+            const SDL_Rect clip{left, screen.y - top, std::max(right - left, 0),
+                                std::max(top - bottom, 0)};
+            if (clip.w == 0 || clip.h == 0) continue;
+            SDL_RenderSetClipRect(renderer_, &clip);
+        } else {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
+        vertices.clear();
+        vertices.reserve(batch.vertices.size());
+        for (const Vertex& vertex : batch.vertices) {
+            vertices.push_back({{vertex.position.x, height - vertex.position.y},
+                                {ToByte(vertex.color.r), ToByte(vertex.color.g),
+                                 ToByte(vertex.color.b), ToByte(vertex.color.a)},
+                                {vertex.uv.x, vertex.uv.y}});
+        }
+        SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           batch.indices.data(), static_cast<int>(batch.indices.size()));
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderFlush(renderer_);
+    Sweep();
+}
+
+TexturePtr Device::ReadBack(PixelFormat format) {
+    if (!target_) return Texture::Create({0, 0}, format);
+    auto texture = Texture::Create(targetSize_, format);
+    auto pixels = texture->mutablePixels();
+    const int rowBytes = targetSize_.x * Texture::BytesPerPixel(format);
+    SDL_SetRenderTarget(renderer_, target_);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SdlFormat(format), pixels.data(), rowBytes) != 0) {
+        throw Error("cannot read the screen back: {}", SDL_GetError());
+    }
+    // SDL reads from the top row down; textures count rows from the bottom.
+    for (int row = 0; row < targetSize_.y / 2; ++row) {
+        auto* low = pixels.data() + std::size_t(row) * rowBytes;
+        auto* high = pixels.data() + std::size_t(targetSize_.y - 1 - row) * rowBytes;
+        std::swap_ranges(low, low + rowBytes, high);
+    }
+    return texture;
+}
+
+Size Device::outputSize() const {
+    int width = 0, height = 0;
+    // The window's drawable pixels, which on a dense screen outnumber its units.
+    if (window_) {
+        SDL_GetWindowSizeInPixels(window_, &width, &height);
+    } else {
+        width = targetSize_.x, height = targetSize_.y;
+    }
+    return {width, height};
+}
+
+Rect Device::screenArea() const {
+    const Vec2 output(outputSize());
+    const Vec2 screen(glm::max(targetSize_, Size(1)));
+    const float scale = std::min(output.x / screen.x, output.y / screen.y);
+    const Vec2 shown = screen * scale;
+    return {std::round((output.x - shown.x) / 2), std::round((output.y - shown.y) / 2),
+            std::round(shown.x), std::round(shown.y)};
+}
+
+void Device::Present() {
+    if (!hasWindow()) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (target_) {
+        const Rect area = screenArea();
+        const SDL_Rect destination{int(area.x), int(area.y), int(area.width), int(area.height)};
+        SDL_RenderCopy(renderer_, target_, nullptr, &destination);
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace zilun::sdl

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/graphics/painter.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace zilun::sdl {
+
+/// Draws paint lists with SDL's renderer into a texture of the screen's size, which it reads back
+/// or shows in a window. Without a window it works off the screen: SDL's offscreen video driver
+/// gives OpenGL through EGL, and where that is missing SDL's own software renderer serves.
+class Device {
+public:
+    /// The one device that draws off the screen, opened on first use and kept for the process:
+    /// graphics drivers do not take kindly to being loaded and unloaded for each run of a test.
+    /// Throws when neither way of drawing off the screen works.
+    static Device& Offscreen();
+    /// Closes it, as a window must before it chooses a video driver of its own.
+    static void CloseOffscreen();
+    /// Draws into `window`, which must outlive the device.
+    static std::unique_ptr<Device> ForWindow(SDL_Window* window);
+
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+    ~Device();
+
+    bool hasWindow() const { return window_ != nullptr && !ownsWindow_; }
+    const char* name() const;
+
+    /// Replaces the screen texture's contents with the batches over `clear`.
+    void Draw(const std::vector<DrawBatch>& batches, Size screen, Color clear);
+    /// The screen texture as it was last drawn, rows from the bottom up.
+    TexturePtr ReadBack(PixelFormat format);
+    /// Lets go of every texture, as at the end of a run.
+    void ForgetTextures();
+    /// Shows the screen texture in the window, as large as fits, with black bars beside it.
+    void Present();
+
+    /// The window's area in drawable pixels; the screen is shown scaled into it.
+    Size outputSize() const;
+    /// Where the screen sits in the window's drawable area, from the top left.
+    Rect screenArea() const;
+
+private:
+    Device() = default;
+    static std::unique_ptr<Device> OpenOffscreen();
+    bool CreateRenderer(SDL_Window* window, bool software, bool vsync = false);
+    SDL_Texture* Upload(const TexturePtr& texture);
+    void Sweep();
+
+    struct Cached {
+        std::weak_ptr<Texture> source;
+        std::uint64_t version = 0;
+        Size size{0};
+        PixelFormat format = PixelFormat::ARGB32;
+        SDL_Texture* texture = nullptr;
+    };
+
+    SDL_Window* window_ = nullptr;
+    bool ownsWindow_ = false;
+    bool ownsVideo_ = false;
+    SDL_Surface* softwareSurface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* target_ = nullptr;
+    Size targetSize_{0};
+    int maxTextureSize_ = 4096;
+    std::unordered_map<const Texture*, Cached> textures_;
+};
+
+}  // namespace zilun::sdl

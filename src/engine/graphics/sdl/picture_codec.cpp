@@ -1,0 +1,148 @@
+#include "engine/graphics/sdl/picture_codec.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+#include "engine/base/error.h"
+
+namespace zilun::sdl {
+namespace {
+
+std::uint32_t BigEndian32(const std::uint8_t* p) {
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+}
+
+std::optional<Size> PngSize(ByteSpan bytes) {
+    static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < 33 || std::memcmp(bytes.data(), kSignature, 8) != 0) return std::nullopt;
+    if (std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return std::nullopt;
+    const auto width = BigEndian32(bytes.data() + 16);
+    const auto height = BigEndian32(bytes.data() + 20);
+    if (width == 0 || height == 0 || width > 1u << 20 || height > 1u << 20) return std::nullopt;
+    return Size(static_cast<int>(width), static_cast<int>(height));
+}
+
+std::optional<Size> JpegSize(ByteSpan bytes) {
+    if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8) return std::nullopt;
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (bytes[at] != 0xFF) return std::nullopt;
+        const std::uint8_t marker = bytes[at + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+            at += 2;
+            continue;
+        }
+        const std::size_t length = std::size_t(bytes[at + 2]) << 8 | bytes[at + 3];
+        if (length < 2) return std::nullopt;
+        const bool isFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (isFrame) {
+            if (at + 9 > bytes.size()) return std::nullopt;
+            const int height = bytes[at + 5] << 8 | bytes[at + 6];
+            const int width = bytes[at + 7] << 8 | bytes[at + 8];
+            if (width == 0 || height == 0) return std::nullopt;
+            return Size(width, height);
+        }
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+void InitOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+/// An SDL stream that appends what is written to a byte vector.
+SDL_RWops* OpenGrowingStream(Bytes& out) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &out;
+    stream->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<Bytes*>(self->hidden.unknown.data1)->size());
+    };
+    stream->seek = [](SDL_RWops* self, Sint64, int whence) -> Sint64 {
+        // Encoders only ask where they are; they write straight through.
+        const auto size = static_cast<Bytes*>(self->hidden.unknown.data1)->size();
+        return whence == RW_SEEK_SET ? 0 : static_cast<Sint64>(size);
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto& bytes = *static_cast<Bytes*>(self->hidden.unknown.data1);
+        const auto* begin = static_cast<const std::uint8_t*>(data);
+        bytes.insert(bytes.end(), begin, begin + size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+}  // namespace
+
+std::optional<Size> PictureSize(ByteSpan encoded) {
+    auto size = PngSize(encoded);
+    if (!size) size = JpegSize(encoded);
+    // A header may claim any size; one beyond these would be a picture nobody could hold.
+    constexpr int kLargestSide = 16384;
+    constexpr std::int64_t kMostPixels = std::int64_t(1) << 26;
+    if (size && (size->x > kLargestSide || size->y > kLargestSide ||
+                 std::int64_t(size->x) * size->y > kMostPixels)) {
+        return std::nullopt;
+    }
+    return size;
+}
+
+std::optional<Bytes> DecodePicture(ByteSpan encoded, Size size) {
+    InitOnce();
+    const bool isPng = PngSize(encoded).has_value();
+    SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
+    if (!stream) return std::nullopt;
+    SurfacePtr loaded(IMG_LoadTyped_RW(stream, 1, isPng ? "PNG" : "JPG"));
+    if (!loaded || loaded->w != size.x || loaded->h != size.y) return std::nullopt;
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return std::nullopt;
+    Bytes pixels(std::size_t(size.x) * size.y * 4);
+    SDL_LockSurface(rgba.get());
+    for (int row = 0; row < size.y; ++row) {
+        std::memcpy(pixels.data() + std::size_t(row) * size.x * 4,
+                    static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(row) * rgba->pitch,
+                    std::size_t(size.x) * 4);
+    }
+    SDL_UnlockSurface(rgba.get());
+    return pixels;
+}
+
+Bytes EncodePicture(ByteSpan rgbaTopDown, Size size, bool jpeg, int quality) {
+    InitOnce();
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgbaTopDown.data()), size.x,
+                                           size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) throw Error("cannot encode a {}x{} picture: {}", size.x, size.y, SDL_GetError());
+    Bytes out;
+    SDL_RWops* stream = OpenGrowingStream(out);
+    const int failed = jpeg ? IMG_SaveJPG_RW(surface.get(), stream, 1, quality)
+                            : IMG_SavePNG_RW(surface.get(), stream, 1);
+    if (failed != 0 || out.empty()) {
+        throw Error("cannot encode a {}x{} picture: {}", size.x, size.y, IMG_GetError());
+    }
+    return out;
+}
+
+}  // namespace zilun::sdl

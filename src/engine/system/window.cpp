@@ -1,0 +1,321 @@
+#include "engine/system/window.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/sdl/device.h"
+#include "engine/input/input.h"
+#include "engine/net/web_client.h"
+#include "engine/scene/dispatcher.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scheduler.h"
+#include "engine/system/application.h"
+#include "engine/system/screen.h"
+
+namespace zilun {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+/// A still screen still wakes this often, for anything that polls without telling the scheduler.
+constexpr double kLongestSleep = 1.0;
+/// How often a web transfer is looked at while nothing else happens.
+constexpr double kWebPollSeconds = 0.03;
+
+/// True while a tween plays: it changes the screen, or will, without a delayed call to wake for.
+bool IsAnimating() {
+    for (const Object* object : Scene::main().ActiveObjects()) {
+        for (const auto& component : object->components()) {
+            if (component->enabled && component->className() == "TweenPlayer") return true;
+        }
+    }
+    return false;
+}
+
+SDL_Surface* SurfaceOf(const Texture& icon) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, icon.width(), icon.height(), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < icon.height(); ++y) {
+        auto* row = static_cast<std::uint8_t*>(surface->pixels) +
+                    std::ptrdiff_t(icon.height() - 1 - y) * surface->pitch;
+        for (int x = 0; x < icon.width(); ++x) {
+            const Color c = icon.GetPixel(x, y);
+            row[x * 4 + 0] = static_cast<std::uint8_t>(c.r * 255 + 0.5f);
+            row[x * 4 + 1] = static_cast<std::uint8_t>(c.g * 255 + 0.5f);
+            row[x * 4 + 2] = static_cast<std::uint8_t>(c.b * 255 + 0.5f);
+            row[x * 4 + 3] = static_cast<std::uint8_t>(c.a * 255 + 0.5f);
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return surface;
+}
+
+}  // namespace
+
+struct Window::State {
+    WindowOptions options;
+    SDL_Window* window = nullptr;
+    std::uint64_t lastTicks = 0;
+    bool textInput = false;
+    bool quit = false;
+    std::optional<SDL_FingerID> finger;
+
+    double SecondsSinceLastFrame() const {
+        return double(SDL_GetPerformanceCounter() - lastTicks) /
+               double(SDL_GetPerformanceFrequency());
+    }
+};
+
+Window::Window(const WindowOptions& options) : state_(std::make_unique<State>()) {
+    state_->options = options;
+    // Drawing done off the screen so far chose SDL's driver for that; the window chooses afresh.
+    Renderer::main().UseDevice(nullptr);
+    sdl::Device::CloseOffscreen();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw Error("no display: {}", SDL_GetError());
+    }
+    // Without a display SDL falls back to drawing nowhere; a window is only wanted there when
+    // the environment asks for that driver by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw Error(
+            "no display: neither X11 nor Wayland could be reached (is DISPLAY or "
+            "WAYLAND_DISPLAY set?)");
+    }
+    // The window's shape, shrunk to fit the monitor's free area with a margin.
+    Vec2 shape = glm::max(Vec2(options.shape), Vec2(1));
+    SDL_Rect usable{0, 0, 1280, 800};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    const float fit =
+        std::min({1.0f, 0.92f * float(usable.w) / shape.x, 0.92f * float(usable.h) / shape.y});
+    shape = glm::max(glm::round(shape * fit), Vec2(64));
+
+    state_->window = SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(shape.x),
+        int(shape.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (!state_->window) {
+        const std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw Error("no display: {}", reason);
+    }
+    SDL_SetWindowMinimumSize(state_->window, 160, 160);
+    if (options.icon) {
+        if (SDL_Surface* icon = SurfaceOf(*options.icon)) {
+            SDL_SetWindowIcon(state_->window, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
+    try {
+        Renderer::main().UseDevice(sdl::Device::ForWindow(state_->window));
+    } catch (...) {
+        SDL_DestroyWindow(state_->window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw;
+    }
+    if (options.screenFollowsWindow) {
+        Screen::main().Resize(Renderer::main().device()->outputSize());
+    }
+    // Typing goes to the game only while a field has the keyboard.
+    SDL_StopTextInput();
+    SDL_ShowWindow(state_->window);
+}
+
+Window::~Window() {
+    if (SDL_IsTextInputActive()) SDL_StopTextInput();
+    Renderer::main().UseDevice(nullptr);
+    SDL_DestroyWindow(state_->window);
+    // Video stays up until the process ends: unloading the graphics driver in between loses
+    // track of memory it still holds.
+}
+
+std::optional<Vec2> Window::ToScreen(Vec2 windowPoint) const {
+    const sdl::Device* device = Renderer::main().device();
+    if (!device) return std::nullopt;
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(state_->window, &windowWidth, &windowHeight);
+    if (windowWidth <= 0 || windowHeight <= 0) return std::nullopt;
+    const Vec2 output(device->outputSize());
+    const Vec2 drawable = windowPoint * output / Vec2(windowWidth, windowHeight);
+    const Rect area = device->screenArea();
+    if (area.width <= 0 || area.height <= 0) return std::nullopt;
+    const Vec2 screen(Screen::main().size());
+    const Vec2 fromTop = (drawable - area.min()) * screen / area.size();
+    if (fromTop.x < 0 || fromTop.y < 0 || fromTop.x >= screen.x || fromTop.y >= screen.y) {
+        return std::nullopt;
+    }
+    return Vec2(fromTop.x, screen.y - fromTop.y);
+}
+
+Vec2 Window::ToScreenClamped(Vec2 windowPoint) const {
+    if (auto inside = ToScreen(windowPoint)) return *inside;
+    const sdl::Device* device = Renderer::main().device();
+    int windowWidth = 1, windowHeight = 1;
+    SDL_GetWindowSize(state_->window, &windowWidth, &windowHeight);
+    const Vec2 output(device ? device->outputSize() : Size(windowWidth, windowHeight));
+    const Vec2 drawable = windowPoint * output / glm::max(Vec2(windowWidth, windowHeight), Vec2(1));
+    const Rect area = device ? device->screenArea() : Rect{0, 0, output.x, output.y};
+    const Vec2 screen(Screen::main().size());
+    const Vec2 fromTop = (drawable - area.min()) * screen / glm::max(area.size(), Vec2(1));
+    return glm::clamp(Vec2(fromTop.x, screen.y - fromTop.y), Vec2(0), screen - 1.0f);
+}
+
+void Window::Run(Engine& engine) {
+    State& state = *state_;
+    Input& input = Input::main();
+    state.lastTicks = SDL_GetPerformanceCounter();
+
+    // A press must land on the screen; a drag or a release beyond it is held at its edge.
+    const auto fingerInWindow = [&](float x, float y) {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(state.window, &width, &height);
+        return Vec2(x * float(width), y * float(height));
+    };
+    const auto resizeScreen = [&] {
+        if (state.options.screenFollowsWindow) {
+            const Size output = Renderer::main().device()->outputSize();
+            if (output.x > 0 && output.y > 0 && output != Screen::main().size()) {
+                Screen::main().Resize(output);
+            }
+        }
+        Renderer::main().Present();
+    };
+
+    const auto handle = [&](const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT: state.quit = true; break;
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: resizeScreen(); break;
+                    case SDL_WINDOWEVENT_EXPOSED: Renderer::main().Present(); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: Scene::main().NotifyFocus(true); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: Scene::main().NotifyFocus(false); break;
+                    case SDL_WINDOWEVENT_MINIMIZED: Scene::main().NotifyPause(true); break;
+                    case SDL_WINDOWEVENT_RESTORED: Scene::main().NotifyPause(false); break;
+                    default: break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                // A finger also arrives as a mouse; it is handled as a finger.
+                if (event.button.which == SDL_TOUCH_MOUSEID) break;
+                const Vec2 where(float(event.button.x), float(event.button.y));
+                const auto at =
+                    event.type == SDL_MOUSEBUTTONDOWN ? ToScreen(where) : ToScreenClamped(where);
+                if (!at) break;
+                const PointerButton button =
+                    event.button.button == SDL_BUTTON_RIGHT    ? PointerButton::Secondary
+                    : event.button.button == SDL_BUTTON_MIDDLE ? PointerButton::Middle
+                                                               : PointerButton::Primary;
+                if (event.type == SDL_MOUSEBUTTONDOWN) {
+                    input.QueuePointerDown(*at, button);
+                } else {
+                    input.QueuePointerUp(*at, button);
+                }
+                break;
+            }
+            case SDL_MOUSEMOTION:
+                if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+                input.QueuePointerMove(
+                    ToScreenClamped({float(event.motion.x), float(event.motion.y)}));
+                break;
+            case SDL_MOUSEWHEEL: {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                const float notches = event.wheel.preciseY *
+                                      (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1);
+                if (auto at = ToScreen({float(x), float(y)})) input.QueueWheel(*at, notches);
+                break;
+            }
+            case SDL_FINGERDOWN:
+                if (state.finger) break;  // only the first finger points
+                if (auto at = ToScreen(fingerInWindow(event.tfinger.x, event.tfinger.y))) {
+                    state.finger = event.tfinger.fingerId;
+                    input.QueuePointerDown(*at);
+                }
+                break;
+            case SDL_FINGERMOTION:
+                if (state.finger != event.tfinger.fingerId) break;
+                input.QueuePointerMove(
+                    ToScreenClamped(fingerInWindow(event.tfinger.x, event.tfinger.y)));
+                break;
+            case SDL_FINGERUP:
+                if (state.finger != event.tfinger.fingerId) break;
+                state.finger.reset();
+                input.QueuePointerUp(
+                    ToScreenClamped(fingerInWindow(event.tfinger.x, event.tfinger.y)));
+                break;
+            case SDL_KEYDOWN:
+                switch (event.key.keysym.sym) {
+                    case SDLK_BACKSPACE: input.QueueKey(Key::Backspace); break;
+                    case SDLK_RETURN:
+                    case SDLK_KP_ENTER: input.QueueKey(Key::Enter); break;
+                    default: break;
+                }
+                break;
+            case SDL_KEYUP:
+                if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+                    input.QueueKey(Key::Back);
+                }
+                break;
+            case SDL_TEXTINPUT: input.QueueText(event.text.text); break;
+            default: break;
+        }
+    };
+
+    const auto runFrame = [&](double seconds) {
+        state.lastTicks = SDL_GetPerformanceCounter();
+        engine.RunFrame(static_cast<float>(seconds));
+    };
+
+    bool drewLastFrame = true;
+    while (!state.quit) {
+        // How long nothing needs doing, when that is more than one frame.
+        double sleep = kFrameSeconds - state.SecondsSinceLastFrame();
+        if (!drewLastFrame) {
+            const bool busy =
+                Dispatcher::hasPending() || Scene::main().hasUnstartedComponents() || IsAnimating();
+            if (busy) {
+                sleep = kFrameSeconds - state.SecondsSinceLastFrame();
+            } else {
+                double idle = kLongestSleep;
+                if (auto due = Scheduler::main().secondsUntilDue()) idle = std::min(idle, *due);
+                if (WebClient::main().isBusy()) idle = std::min(idle, kWebPollSeconds);
+                sleep = idle - state.SecondsSinceLastFrame();
+            }
+        }
+        SDL_Event event;
+        if (sleep > 0.001 &&
+            SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(sleep * 1000)))) {
+            // Woken early by the player: let the game catch up with the time that passed before
+            // the event reaches it, so that what it starts begins from now.
+            const double asleep = state.SecondsSinceLastFrame();
+            if (asleep > kFrameSeconds) runFrame(asleep - kFrameSeconds);
+            handle(event);
+        }
+        while (SDL_PollEvent(&event)) handle(event);
+        if (state.quit) break;
+
+        if (input.wantsText() != state.textInput) {
+            state.textInput = input.wantsText();
+            state.textInput ? SDL_StartTextInput() : SDL_StopTextInput();
+        }
+        runFrame(std::max(state.SecondsSinceLastFrame(), 0.0));
+        const Application& application = Application::main();
+        if (application.quitRequested() || application.failure()) break;
+        drewLastFrame = Renderer::main().DrawIfChanged();
+    }
+}
+
+}  // namespace zilun
