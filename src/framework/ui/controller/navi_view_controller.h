@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "framework/ui/controller/ui_view_controller.h"
+#include "framework/ui/view/ui_view.h"
+
+namespace zilun {
+
+class UIButton;
+class UIImage;
+class UINaviBar;
+class UIText;
+
+using OnUINaviBarClickBackDelegate = std::function<void(UINaviBar& bar)>;
+
+/// The bar above the pages of a navigation controller: a title and a back button.
+class UINaviBar : public UIView {
+public:
+    void ShowTitle(bool isShow);
+    void UpdateTitle(const std::string& title);
+    void HideBtnBack(bool isHide);
+    void OnClickBtnBack();
+
+    Handle<UIImage> imageBg;
+    Handle<UIText> textTitle;
+    Handle<UIButton> btnBack;
+    OnUINaviBarClickBackDelegate callbackBackClick;
+};
+
+/// A stack of pages of which only the top one is shown; the pages below keep their controllers
+/// but not their objects.
+class NaviViewController : public UIViewController {
+public:
+    void ViewDidLoad() override;
+    void LayOutView() override;
+
+    /// An empty argument is ignored.
+    void Push(UIViewController* controller);
+    /// Popping the only page leaves the content empty and the bar as it was.
+    void Pop();
+    void UpdateController();
+    void DestroyController();
+    void HideNavibar(bool isHide);
+    void ShowTitle(bool isShow);
+    void UpdateTitle(const std::string& title);
+    void OnUINaviBarClickBack(UINaviBar& bar);
+    void CreateContent();
+    void CreateBar();
+
+    const std::vector<UIViewController*>& listController() const { return listController_; }
+
+    Handle<Object> objContent;
+    Prefab<UINaviBar> uiNaviBarPrefab;
+    Handle<UINaviBar> uiNaviBar;
+    /// The page shown now, or null.
+    UIViewController* rootController = nullptr;
+
+private:
+    std::vector<UIViewController*> listController_;
+};
+
+}  // namespace zilun

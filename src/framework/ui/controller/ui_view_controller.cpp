@@ -1,0 +1,92 @@
+#include "framework/ui/controller/ui_view_controller.h"
+
+#include "engine/base/log.h"
+#include "framework/app/scene/script_controller.h"
+#include "framework/ui/view/app_links.h"
+#include "framework/ui/view/back_key.h"
+#include "framework/ui/view/ui_view.h"
+
+namespace zilun {
+
+UIViewController::UIViewController() { LOG_DEBUG("new UIViewController"); }
+
+UIViewController::~UIViewController() = default;
+
+void UIViewController::ViewDidLoad() {
+    LOG_DEBUG("UIViewController:ViewDidLoad");
+    isActive = true;
+    UpdateLanguage();
+}
+
+void UIViewController::ViewDidUnLoad() { isActive = false; }
+
+void UIViewController::LayOutView() {
+    if (objController && objController->parent()) objController->transform().Stretch();
+}
+
+void UIViewController::UpdateLanguage() {
+    if (!view) return;
+    Object& own = view->object();
+    for (UIView* each : own.GetAllInSubtree<UIView>()) {
+        if (&each->object() != &own && each->alive()) each->UpdateLanguage();
+    }
+}
+
+void UIViewController::CreateObjController() {
+    Object& root = Object::Create(ClassName(typeid(*this)));
+    root.transform().anchorMin = Vec2(0);
+    root.transform().anchorMax = Vec2(1);
+    root.transform().SetOffsets(Vec2(0), Vec2(0));
+    objController = &root;
+    scriptController = app_links::AttachScriptController(root, *this);
+    BackKey::main().Listen(root);
+    UpdateCanvasSize(app_links::CanvasSize());
+    ViewDidLoad();
+}
+
+void UIViewController::SetViewParent(Object& obj) {
+    if (!objController) CreateObjController();
+    Object& root = *objController;
+    root.SetParent(&obj, Keep::World);
+    root.transform().scale = Vec2(1);
+    root.transform().SetLocalPosition({0, 0, 0});
+    root.transform().SetOffsets(Vec2(0), Vec2(0));
+}
+
+void UIViewController::DestroyObjController() {
+    LOG_DEBUG("UIViewController.DestroyObjController");
+    ViewDidUnLoad();
+    if (Object* root = objController.get()) {
+        BackKey::main().Ignore(*root);
+        root->Destroy();
+    }
+    objController = nullptr;
+}
+
+void UIViewController::UpdateCanvasSize(Vec2 size) {
+    sizeCanvas = size;
+    LayOutView();
+}
+
+void UIViewController::AddView(UIView& added) {
+    if (objController) added.object().SetParent(objController.get(), Keep::World);
+}
+
+void UIViewController::UpdateName(std::string str) {
+    name = std::move(str);
+    if (objController) objController->name = name;
+}
+
+void UIViewController::ClonePrefabRectTransform(const Template::Ptr& objPrefab, Object& obj) {
+    if (!objPrefab) return;
+    const Placement& prefab = objPrefab->placement();
+    obj.transform().SetOffsets(prefab.offsetMin(), prefab.offsetMax());
+}
+
+Camera* UIViewController::mainCam() const { return app_links::MainCamera(); }
+
+bool UIViewController::IsBackKeyForMe() const {
+    return objController && BackKey::main().IsPressedFor(*objController);
+}
+
+}  // namespace zilun

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/base/handle.h"
+#include "engine/base/math.h"
+#include "engine/template/template.h"
+
+namespace zilun {
+
+class Camera;
+class NaviViewController;
+class Object;
+class ScriptController;
+class UIView;
+
+using OnUIViewDidFinishDelegate = std::function<void()>;
+
+/// A screen: a plain object that lives for the whole run and owns, while it is shown, one root
+/// object on the canvas with its views under it. Hiding it destroys the root object; showing it
+/// again builds a fresh one and runs ViewDidLoad again, while the controller's own fields survive.
+class UIViewController : public Tracked {
+public:
+    enum class Type { NONE, NAVIBAR };
+
+    UIViewController();
+    ~UIViewController() override;
+
+    /// Runs when the root object has been built: the place for a screen to build its view.
+    virtual void ViewDidLoad();
+    /// Runs just before the root object is destroyed.
+    virtual void ViewDidUnLoad();
+    /// Fits the root object to its parent; screens lay out their view after this.
+    virtual void LayOutView();
+
+    /// Every view below the main view's object re-reads its texts. Child controllers are not
+    /// visited.
+    void UpdateLanguage();
+
+    /// Shows the controller in `obj`, building its root object first when it has none.
+    void SetViewParent(Object& obj);
+    void CreateObjController();
+    void DestroyObjController();
+    void UpdateCanvasSize(Vec2 size);
+    void AddView(UIView& view);
+    void UpdateName(std::string str);
+
+    /// Gives `obj` the corner offsets that the template's root object has.
+    static void ClonePrefabRectTransform(const Template::Ptr& objPrefab, Object& obj);
+
+    Camera* mainCam() const;
+    /// True in the frame of a back-key press when this screen is the topmost one open.
+    bool IsBackKeyForMe() const;
+
+    Handle<Object> objController;
+    Handle<UIView> view;
+    std::string name;
+    std::string title;
+    Vec2 sizeCanvas{0};
+    /// From ViewDidLoad until ViewDidUnLoad. Asynchronous answers test it to learn whether the
+    /// screen is still shown.
+    bool isActive = false;
+    Type type = Type::NONE;
+    NaviViewController* naviController = nullptr;
+    Handle<ScriptController> scriptController;
+    OnUIViewDidFinishDelegate callbackUIFinish;
+};
+
+}  // namespace zilun

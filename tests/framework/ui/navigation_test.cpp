@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene.h"
+#include "framework/app/scene/app_scene_base.h"
+#include "framework/ui/widgets/ui_button.h"
+#include "framework/ui/widgets/ui_text.h"
+#include "screen_test_kit.h"
+
+namespace zilun {
+namespace {
+
+using screen_test::Modal;
+using screen_test::Page;
+
+class NavigationTest : public UIKitFixture {
+protected:
+    void SetUp() override {
+        WriteTemplate("Test/Prefab/Page", screen_test::kPageXml);
+        StartScene();
+        sceneRoot().SetRootViewController(&navi);
+        RunFrames(1);
+    }
+
+    UINaviBar& bar() const { return *navi.uiNaviBar; }
+    bool backShown() const { return bar().btnBack->object().isActiveInScene(); }
+
+    NaviViewController navi;
+    Page home{"Home"};
+    Page detail{"Detail"};
+};
+
+TEST_F(NavigationTest, PushCoversThePageAndTheBackButtonPopsIt) {
+    navi.Push(&home);
+    RunFrames(1);
+    EXPECT_FALSE(backShown());
+    EXPECT_EQ(bar().textTitle->text(), "Home");
+    Object* firstHomeRoot = home.objController.get();
+    home.name = "kept";
+
+    navi.Push(&detail);
+    RunFrames(1);
+    EXPECT_FALSE(home.objController);
+    EXPECT_FALSE(home.isActive);
+    EXPECT_TRUE(backShown());
+    EXPECT_EQ(bar().textTitle->text(), "Detail");
+
+    // The back button of the real bar template, tapped as a player would.
+    TapOn(bar().btnBack->object());
+    RunFrames(1);
+    EXPECT_FALSE(detail.objController);
+    ASSERT_TRUE(home.objController);
+    EXPECT_NE(home.objController.get(), firstHomeRoot);
+    EXPECT_EQ(home.loads, 2);
+    EXPECT_EQ(home.name, "kept");
+    EXPECT_FALSE(backShown());
+    EXPECT_EQ(navi.rootController, &home);
+}
+
+TEST_F(NavigationTest, EmptyPushAndPopsBeyondTheStackChangeNothing) {
+    navi.Push(nullptr);
+    EXPECT_TRUE(navi.listController().empty());
+    navi.Pop();
+
+    navi.Push(&home);
+    navi.Pop();
+    RunFrames(1);
+    EXPECT_TRUE(navi.objContent->children().empty());
+    EXPECT_EQ(bar().textTitle->text(), "Home");
+    EXPECT_NO_THROW(navi.Pop());
+}
+
+TEST_F(NavigationTest, PagesFollowAResize) {
+    navi.Push(&home);
+    RunFrames(1);
+    for (const Size& size : {Size{1920, 1080}, Size{1242, 2688}}) {
+        driver().Resize(size);
+        RunFrames(1);
+        const Rect content = navi.objContent->transform().worldBounds();
+        EXPECT_EQ(home.view->object().transform().worldBounds(), content);
+        EXPECT_NEAR(content.width, static_cast<float>(size.x), 1);
+        // The page's button stays in the middle of the page.
+        EXPECT_EQ(home.button().transform().worldBounds().centre(), content.centre());
+    }
+}
+
+TEST_F(NavigationTest, ModalScreenTakesEveryTapOverThePage) {
+    navi.Push(&home);
+    RunFrames(1);
+    Modal modal{"Modal"};
+    modal.Show(nullptr, nullptr);
+    RunFrames(1);
+    // Over the root controller, above its bar.
+    EXPECT_EQ(navi.objController->children().back(), modal.objController.get());
+
+    // The modal's button lies over the page's: the modal's takes the tap.
+    TapOn(home.button());
+    EXPECT_EQ(home.taps(), 0);
+    EXPECT_EQ(modal.taps(), 1);
+    // Nor does a tap beside the modal's button reach the page or the bar under it.
+    TapOn(bar().btnBack->object());
+    RunFrames(1);
+    EXPECT_EQ(navi.rootController, &home);
+
+    modal.Show(nullptr, nullptr);
+    EXPECT_EQ(modal.loads, 1);
+
+    struct Delegate : IPopViewControllerDelegate {
+        int closes = 0;
+        void OnPopViewControllerDidClose(PopViewController&) override { ++closes; }
+    } delegate;
+    modal.iDelegate = &delegate;
+    modal.Close();
+    modal.Close();
+    EXPECT_EQ(delegate.closes, 1);
+    RunFrames(1);
+    TapOn(home.button());
+    EXPECT_EQ(home.taps(), 1);
+}
+
+TEST_F(NavigationTest, ModalFollowsAResize) {
+    navi.Push(&home);
+    Modal modal{"Modal"};
+    modal.Show(&home, nullptr);
+    RunFrames(1);
+    driver().Resize({1920, 1080});
+    RunFrames(1);
+    EXPECT_EQ(modal.objController->transform().worldBounds(),
+              home.objController->transform().worldBounds());
+}
+
+}  // namespace
+}  // namespace zilun
