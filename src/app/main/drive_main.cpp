@@ -1,0 +1,42 @@
+// zilun-drive: the game without a window, driven one command a line (docs/build.md).
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "app/main/command_line.h"
+#include "app/main/drive_commands.h"
+#include "app/main/engine_drive_target.h"
+#include "app/main/launch.h"
+#include "engine/base/log.h"
+#include "engine/system/engine.h"
+
+int main(int argc, char** argv) {
+    using namespace zilun;
+    const ParsedCommandLine parsed = ParseCommandLine(Program::Drive, argc, argv);
+    if (!parsed.options) {
+        (parsed.status == 0 ? std::cout : std::cerr) << parsed.message << '\n';
+        return parsed.status;
+    }
+    const CommandLine& line = *parsed.options;
+    try {
+        Log::SetVerbose(line.verbose);
+        EngineOptions options =
+            MakeEngineOptions(line, Program::Drive, ProgramFolder(argv[0]), SystemEnvironment);
+        options.language = LanguageOfEnvironment();
+        CreatePlayerFolders(options);
+
+        Engine engine(std::move(options));
+        Launch({.edition = line.edition, .tablet = line.tablet, .testAds = line.testAds});
+        Driver driver(engine);
+        EngineDriveTarget target(driver);
+        DriveSession session(target);
+        std::string input;
+        while (!session.finished() && std::getline(std::cin, input)) {
+            std::cout << session.Answer(input) << std::endl;
+        }
+        return session.status();
+    } catch (const std::exception& error) {
+        std::cerr << "zilun-drive: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,73 @@
+#include "app/main/launch.h"
+
+#include "app/scene/app_scene.h"
+#include "app/scene/main_view_controller.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
+#include "engine/system/screen.h"
+#include "framework/app/settings/common.h"
+#include "support/app_fixture.h"
+
+namespace zilun {
+namespace {
+
+class LaunchTest : public AppFixture {
+protected:
+    void StartGame(SystemLanguage language = SystemLanguage::ChineseSimplified) {
+        StartEngine(AndroidOptions(language));
+        Screen::main().Resize({1080, 1920});
+        Launch({.edition = "idiom"});
+    }
+};
+
+TEST_F(LaunchTest, StartsThroughTheSequenceIntoTheNavigationController) {
+    WriteChannel("taptap");
+    StartGame();
+    ASSERT_TRUE(AppSceneBase::main());
+    EXPECT_EQ(AppSceneBase::main()->object().name, "AppScene");
+    EXPECT_EQ(AppSceneBase::main()->rootViewController, nullptr) << "not before the start";
+    RunFrames(12);
+    MainViewController& navigation = MainViewController::main();
+    EXPECT_EQ(AppSceneBase::main()->rootViewController, &navigation);
+    ASSERT_TRUE(navigation.objController);
+    EXPECT_TRUE(navigation.objController->IsInside(*Scene::main().Find("Canvas")));
+    EXPECT_TRUE(navigation.isActive);
+    EXPECT_TRUE(navigation.objContent);
+    EXPECT_EQ(navigation.title, "Main");
+    EXPECT_TRUE(Scene::main().Find("MusicBgPlay"));
+}
+
+TEST_F(LaunchTest, AFirstRunStoresCoinsSwitchesAndLanguageAndASecondKeepsChanges) {
+    StartGame(SystemLanguage::Japanese);
+    RunFrames(12);
+    EXPECT_EQ(Common::gold(), 10);
+    EXPECT_TRUE(Common::GetBool("KEY_ENABLE_PLAYSOUND"));
+    EXPECT_TRUE(Common::GetBool("KEY_BACKGROUND_MUSIC"));
+    EXPECT_EQ(Preferences::main().GetInt("STR_KEY_LANGUAGE"), 10);
+    Common::SetGold(25);
+    Common::SetBool("KEY_ENABLE_PLAYSOUND", false);
+    StopEngine();
+
+    StartGame(SystemLanguage::ChineseSimplified);
+    RunFrames(12);
+    EXPECT_EQ(Common::gold(), 25);
+    EXPECT_FALSE(Common::GetBool("KEY_ENABLE_PLAYSOUND"));
+    EXPECT_TRUE(Common::GetBool("KEY_BACKGROUND_MUSIC"));
+    EXPECT_EQ(Preferences::main().GetInt("STR_KEY_LANGUAGE"), 10);
+}
+
+TEST_F(LaunchTest, AMissingConfigurationEndsTheStartWithItsName) {
+    WriteResource("ConfigData/config/config_common.json", "");
+    StartEngine(AndroidOptions());
+    try {
+        Launch({});
+        FAIL() << "no error";
+    } catch (const std::exception& error) {
+        EXPECT_NE(std::string(error.what()).find("ConfigData/config/config_common.json"),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
+}  // namespace
+}  // namespace zilun

@@ -1,0 +1,205 @@
+"""The asset build, on small source trees made for each test."""
+
+import contextlib
+import io
+import os
+import sqlite3
+import struct
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+SOURCE = Path(os.environ.get("ZILUN_SOURCE_DIR", Path(__file__).resolve().parents[2]))
+sys.path.insert(0, str(SOURCE / "scripts"))
+import build_assets  # noqa: E402
+
+SVG = '<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}"><rect width="{w}" ' \
+      'height="{h}" fill="#c00"/></svg>'
+
+
+class AssetBuildTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.root = Path(self.folder.name) / "project"
+        self.out = Path(self.folder.name) / "out"
+        self.fonts = Path(self.folder.name) / "fonts"
+        self.write("../fonts/lxgw/LXGWWenKai-Regular.ttf", "regular")
+        self.write("../fonts/lxgw/LXGWWenKai-Medium.ttf", "medium")
+        self.write("editions/_sets/.keep", "")
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def write(self, relative, text):
+        path = self.root / relative
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text, encoding="utf-8")
+        return path
+
+    def build(self):
+        """Runs the build; gives its status and what it printed on either stream."""
+        printed = io.StringIO()
+        with contextlib.redirect_stdout(printed), contextlib.redirect_stderr(printed):
+            status = build_assets.main(["--root", str(self.root), "--out", str(self.out),
+                                        "--fonts", str(self.fonts), "--jobs", "4"])
+        return status, printed.getvalue()
+
+    def built(self, relative):
+        return (self.out / relative).read_text(encoding="utf-8")
+
+    def test_an_edition_overlays_its_sets_and_the_shared_files(self):
+        self.write("resources/Common/Prefab/Home.xml", "shared home")
+        self.write("resources/Common/Prefab/Shop.xml", "shared shop")
+        self.write("resources/GameData/common/channel.json", "{}")
+        self.write("editions/_sets/extra/GameRes/guanka/item_extra.json", "from the set")
+        self.write("editions/_sets/extra/Common/Prefab/Shop.xml", "set shop")
+        self.write("editions/idiom/edition.json", '{"include": ["extra"]}')
+        self.write("editions/idiom/Common/Prefab/Home.xml", "idiom home")
+        self.write("editions/kids/GameData/common/package.json", "kids")
+
+        self.assertEqual(self.build()[0], 0)
+        self.assertEqual(self.built("idiom/resources/Common/Prefab/Home.xml"), "idiom home")
+        self.assertEqual(self.built("idiom/resources/Common/Prefab/Shop.xml"), "set shop")
+        self.assertEqual(self.built("idiom/assets/GameRes/guanka/item_extra.json"), "from the set")
+        self.assertEqual(self.built("kids/resources/Common/Prefab/Home.xml"), "shared home")
+        self.assertEqual(self.built("kids/assets/GameData/common/channel.json"), "{}")
+        self.assertFalse((self.out / "kids/assets/GameRes/guanka/item_extra.json").exists())
+        self.assertFalse((self.out / "idiom/edition.json").exists())
+        self.assertFalse((self.out / "_sets").exists())
+        font = "resources/Common/Font/GameFont-{}.ttf"
+        self.assertEqual(self.built("kids/" + font.format("Regular")), "regular")
+        self.assertEqual(self.built("kids/" + font.format("Bold")), "medium")
+
+    def test_faults_name_the_file(self):
+        cases = {
+            "a file outside the stores": (
+                {"resources/Notes/readme.txt": "x"}, "resources/Notes/readme.txt"),
+            "a set that is not there": (
+                {"editions/idiom/edition.json": '{"include": ["nowhere"]}'}, 'no set "nowhere"'),
+            "a table row too short": (
+                {"editions/idiom/GameRes/place/language/language.csv.d/a.csv":
+                     "KEY,CN,EN\nSTR_A,甲,A\nSTR_B,乙\n"},
+                "language.csv.d/a.csv:3: 2 columns, the header has 3"),
+            "fragments with other headers": (
+                {"resources/GameRes/language/language.csv.d/a.csv": "KEY,CN\nA,甲\n",
+                 "editions/idiom/GameRes/language/language.csv.d/b.csv": "KEY,EN\nB,b\n"},
+                "b.csv:1: the header KEY,EN differs"),
+            "a database row too long": (
+                {"editions/idiom/GameRes/Idiom.db.tsv": "id\ttitle\nA\tB\tC\n"},
+                "Idiom.db.tsv:2: 3 columns, the header has 2"),
+            "a picture that does not draw": (
+                {"editions/idiom/GameRes/broken.svg": "<svg"}, "broken.svg: rsvg-convert failed"),
+            "a sound recipe with no output": (
+                {"editions/idiom/Common/Audio/click.sox": "-n synth 0.1 sine 440"},
+                "click.sox: the recipe must name the output once"),
+        }
+        for name, (files, expected) in cases.items():
+            with self.subTest(name):
+                self.tearDown()
+                self.setUp()
+                self.write("editions/idiom/GameData/common/package.json", "{}")
+                for relative, text in files.items():
+                    self.write(relative, text)
+                status, printed = self.build()
+                self.assertEqual(status, 1)
+                self.assertIn(expected, printed)
+
+    def test_the_game_font_must_be_installed(self):
+        (self.fonts / "lxgw/LXGWWenKai-Medium.ttf").unlink()
+        self.write("editions/idiom/GameData/common/package.json", "{}")
+        status, printed = self.build()
+        self.assertEqual(status, 1)
+        self.assertIn("fonts-lxgw-wenkai", printed)
+
+    def test_table_fragments_join_under_one_header(self):
+        self.write("resources/GameRes/language/language.csv.d/0-shared.csv",
+                   "KEY,CN,EN\n# a comment\nSTR_A,甲,\"A, first\"\n")
+        self.write("editions/_sets/extra/GameRes/language/language.csv.d/1-set.csv",
+                   "\ufeffKEY,CN,EN\nSTR_B,乙,B\n\n")
+        self.write("editions/idiom/edition.json", '{"include": ["extra"]}')
+        self.write("editions/idiom/GameRes/language/language.csv.d/0-shared.csv",
+                   "KEY,CN,EN\nSTR_A,甲甲,A\n")
+        self.assertEqual(self.build()[0], 0)
+        self.assertEqual(self.built("idiom/assets/GameRes/language/language.csv"),
+                         "KEY,CN,EN\nSTR_A,甲甲,A\nSTR_B,乙,B\n")
+
+    def test_a_database_is_made_from_its_table(self):
+        self.write("editions/words/GameRes/Word_Game.db.tsv",
+                   "#table TableWord\nid\ttitle\ttranslation\nACE\tace\tn. \"王牌\"\n"
+                   "ACT\tact\tv. 行动\n")
+        self.write("editions/words/GameRes/Plain.db.tsv", "key\tvalue\na\t1\n")
+        self.assertEqual(self.build()[0], 0)
+        with sqlite3.connect(self.out / "words/assets/GameRes/Word_Game.db") as db:
+            rows = db.execute("SELECT id, title, translation FROM TableWord ORDER BY id").fetchall()
+            self.assertEqual(rows, [("ACE", "ace", 'n. "王牌"'), ("ACT", "act", "v. 行动")])
+            indexes = {row[0] for row in db.execute("SELECT name FROM sqlite_master "
+                                                    "WHERE type = 'index'")}
+            self.assertEqual(indexes, {"TableWord_id", "TableWord_title"})
+        with sqlite3.connect(self.out / "words/assets/GameRes/Plain.db") as db:
+            self.assertEqual(db.execute("SELECT * FROM Plain").fetchall(), [("a", "1")])
+
+    def test_pictures_and_sounds_are_converted(self):
+        self.write("resources/Common/UI/dot.svg", SVG.format(w=30, h=20))
+        self.write("resources/Common/Audio/click.wav.sox",
+                   "# a short beep\n-n -r 8000 -c 1 {out} synth 0.05 sine 880\n")
+        self.write("resources/Common/Audio/tune.sox", "-n -r 8000 {out} synth 0.05 sine 440")
+        self.write("editions/idiom/GameData/common/package.json", "{}")
+        self.assertEqual(self.build()[0], 0)
+        png = (self.out / "idiom/resources/Common/UI/dot.png").read_bytes()
+        self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
+        self.assertEqual(struct.unpack(">II", png[16:24]), (30, 20))
+        self.assertEqual((self.out / "idiom/resources/Common/Audio/click.wav").read_bytes()[:4],
+                         b"RIFF")
+        self.assertEqual((self.out / "idiom/resources/Common/Audio/tune.ogg").read_bytes()[:4],
+                         b"OggS")
+
+    def test_only_what_changed_is_made_again(self):
+        picture = self.write("resources/Common/UI/dot.svg", SVG.format(w=4, h=4))
+        table = self.write("editions/idiom/GameRes/a.csv.d/x.csv", "K\n1\n")
+        gone = self.write("editions/idiom/GameRes/gone.json", "{}")
+        self.assertEqual(self.build()[0], 0)
+        status, printed = self.build()
+        self.assertEqual((status, printed), (0, ""))
+
+        os.utime(picture, ns=(1, 1))  # touched only: compared by contents
+        self.assertEqual(self.build(), (0, ""))
+
+        picture.write_text(SVG.format(w=8, h=4), encoding="utf-8")
+        table.write_text("K\n2\n", encoding="utf-8")
+        gone.unlink()
+        status, printed = self.build()
+        self.assertEqual(status, 0)
+        self.assertIn("2 files made, 1 removed", printed)
+        png = (self.out / "idiom/resources/Common/UI/dot.png").read_bytes()
+        self.assertEqual(struct.unpack(">II", png[16:24]), (8, 4))
+        self.assertEqual(self.built("idiom/assets/GameRes/a.csv"), "K\n2\n")
+        self.assertFalse((self.out / "idiom/assets/GameRes/gone.json").exists())
+
+        (self.out / "idiom/assets/GameRes/a.csv").unlink()
+        self.assertIn("1 files made", self.build()[1])
+
+    def test_a_failed_conversion_is_tried_again_next_run(self):
+        picture = self.write("editions/idiom/GameRes/p.svg", "<svg")
+        self.write("editions/idiom/GameRes/ok.json", "{}")
+        self.assertEqual(self.build()[0], 1)
+        picture.write_text(SVG.format(w=2, h=2), encoding="utf-8")
+        status, printed = self.build()
+        self.assertEqual(status, 0)
+        self.assertIn("1 files made", printed)
+
+    def test_the_depfile_lists_sources_and_folders(self):
+        self.write("editions/idiom/GameRes/my file.json", "{}")
+        depfile, stamp = self.out / "assets.d", self.out / ".built"
+        with contextlib.redirect_stdout(io.StringIO()):
+            build_assets.main(["--root", str(self.root), "--out", str(self.out), "--fonts",
+                               str(self.fonts), "--depfile", str(depfile), "--stamp", str(stamp)])
+        text = depfile.read_text(encoding="utf-8")
+        self.assertTrue(text.startswith(str(stamp).replace(" ", "\\ ") + ":"))
+        self.assertIn("GameRes/my\\ file.json", text)
+        self.assertIn(str(self.root / "editions" / "idiom" / "GameRes") + " \\", text)
+        self.assertTrue(stamp.exists())
+
+
+if __name__ == "__main__":
+    unittest.main()
