@@ -61,7 +61,8 @@ private:
 
     double offset_ = 0;
     Vec2 refreshedSize_;
-    std::vector<double> rowTops_{0};  ///< One more than there are rows; the last is the total height.
+    std::vector<double> rowTops_{
+        0};  ///< One more than there are rows; the last is the total height.
     std::map<int, Handle<TableViewCell>> shown_;
     std::vector<Handle<TableViewCell>> spare_;
 };
