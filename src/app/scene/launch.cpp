@@ -1,0 +1,64 @@
+#include "app/main/launch.h"
+
+#include "app/scene/app_scene.h"
+#include "app/scene/app_wiring.h"
+#include "engine/audio/sound.h"
+#include "engine/base/json.h"
+#include "engine/canvas/canvas.h"
+#include "engine/storage/stores.h"
+#include "engine/system/application.h"
+#include "engine/world/camera.h"
+#include "engine/world/sprite_renderer.h"
+#include "framework/app/consts/app_common.h"
+#include "framework/app/sound/audio_play.h"
+#include "host/host.h"
+
+namespace zilun {
+namespace {
+
+/// The distribution channel that the installed package would report.
+std::string PackagedChannel() {
+    constexpr const char* file = "GameData/common/channel.json";
+    const auto bytes = AssetFolder::main().Read(file);
+    if (!bytes) return "xiaomi";
+    return Json::Parse(AsText(*bytes), file).GetString("channel_android", "xiaomi");
+}
+
+HostInfo HostInfoOf(const EngineOptions& options) {
+    return {.appName = options.productName,
+            .version = options.version,
+            .package = options.identifier,
+            .channel = PackagedChannel()};
+}
+
+}  // namespace
+
+void Launch(const LaunchOptions& /*options*/) {
+    RegisterHost(HostInfoOf(Application::main().options()));
+    ConnectLayers();
+
+    Object& cameraObject = Object::Create("Main Camera");
+    auto& camera = cameraObject.Add<Camera>();
+    camera.background = Color::FromBytes(0xF7, 0xEE, 0xDC);
+
+    Object& canvasObject = Object::Create("Canvas");
+    auto& canvas = canvasObject.Add<Canvas>();
+    canvasObject.Add<CanvasScaler>().Set({2048, 1536}, 0);
+
+    Object& world = Object::Create("MainWorld");
+    Object& background = Object::Create("SpriteBg", &world);
+    background.Add<SpriteRenderer>();
+    background.transform().z = 10;
+
+    Object::Create("AudioPlayer").Add<AudioSource>();
+    // The music player is part of the scene, there before anything asks for music.
+    Object::Create("MusicBgPlay").Add<MusicBgPlay>();
+
+    auto root = std::make_unique<AppScene>();
+    root->canvasMain = &canvas;
+    root->objMainWorld = &world;
+    root->objSpriteBg = &background;
+    Object::Create(AppCommon::NAME_SCENE_APPSCENE).Add(std::move(root));
+}
+
+}  // namespace zilun

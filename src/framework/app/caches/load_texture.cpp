@@ -1,0 +1,76 @@
+#include "framework/app/caches/load_texture.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include "engine/base/log.h"
+#include "framework/app/files/file_util.h"
+
+namespace zilun {
+namespace {
+
+std::int64_t MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 start)
+        .count();
+}
+
+}  // namespace
+
+TexturePtr LoadTexture::LoadFileAuto(const std::string& filePath) {
+    if (TexturePtr tex = LoadFromResource(filePath)) return tex;
+    if (FileUtil::FileIsExistAsset(filePath)) {
+        if (TexturePtr tex = LoadFromAsset(filePath)) return tex;
+    }
+    std::error_code error;
+    if (std::filesystem::is_regular_file(filePath, error)) return LoadFromFile(filePath);
+    return nullptr;
+}
+
+TexturePtr LoadTexture::LoadFromResource(const std::string& file) {
+    TexturePtr tex = Texture::FromResource(FileUtil::GetFileBeforeExtWithOutDot(file));
+    if (!tex) LOG_DEBUG("LoadFromResource file={}", file);
+    return tex;
+}
+
+TexturePtr LoadTexture::LoadFromAsset(const std::string& file) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto bytes = FileUtil::ReadDataAsset(file);
+    if (!bytes) return nullptr;
+    TexturePtr tex = LoadFromData(*bytes, file);
+    LOG_DEBUG("LoadFromAsset time tick={}ms", MillisecondsSince(start));
+    return tex;
+}
+
+TexturePtr LoadTexture::LoadFromFile(const std::string& filePath) {
+    const auto bytes = FileUtil::ReadDataFromFile(filePath);
+    if (!bytes) return nullptr;
+    return LoadFromData(*bytes, filePath);
+}
+
+TexturePtr LoadTexture::LoadFromData(const Bytes& data, const std::string& source) {
+    const auto start = std::chrono::steady_clock::now();
+    TexturePtr tex = Texture::Decode(data);
+    if (!tex) LOG_ERROR("{}: not a PNG or JPEG picture", source);
+    LOG_DEBUG("LoadFromData time tick={}ms", MillisecondsSince(start));
+    return tex;
+}
+
+TexturePtr LoadTexture::LoadFromRGBData(ByteSpan data, int w, int h) {
+    TexturePtr tex = Texture::Create({w, h}, PixelFormat::RGBA32);
+    tex->SetRawPixels(data);
+    return tex;
+}
+
+TexturePtr LoadTexture::LoadFromDataWithFormat(const Bytes& data, PixelFormat format) {
+    LOG_DEBUG("LoadFromDataWithFormat 1 format={}", static_cast<int>(format));
+    TexturePtr tex = Texture::Decode(data, format);
+    if (!tex) {
+        LOG_ERROR("picture: not a PNG or JPEG picture");
+        return nullptr;
+    }
+    LOG_DEBUG("LoadFromDataWithFormat 2 format={}", static_cast<int>(tex->format()));
+    return tex;
+}
+
+}  // namespace zilun

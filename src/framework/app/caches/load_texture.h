@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/graphics/texture.h"
+
+namespace zilun {
+
+/// Where pictures come from. Each gives null when there is no picture; bytes that are not a PNG or
+/// JPEG picture are logged as an error that names the file.
+class LoadTexture {
+public:
+    /// The resource, else the asset, else the plain file.
+    static TexturePtr LoadFileAuto(const std::string& filePath);
+    static TexturePtr LoadFromResource(const std::string& file);
+    static TexturePtr LoadFromAsset(const std::string& file);
+    static TexturePtr LoadFromFile(const std::string& filePath);
+    static TexturePtr LoadFromData(const Bytes& data, const std::string& source = "picture");
+    /// Raw RGBA pixels, as many as the texture holds.
+    static TexturePtr LoadFromRGBData(ByteSpan data, int w, int h);
+    static TexturePtr LoadFromDataWithFormat(const Bytes& data, PixelFormat format);
+};
+
+}  // namespace zilun

@@ -1,0 +1,46 @@
+#include "framework/app/caches/texture_cache.h"
+
+#include <filesystem>
+
+#include "engine/base/log.h"
+#include "framework/app/caches/load_texture.h"
+#include "framework/app/files/file_util.h"
+#include "framework/app/settings/common.h"
+
+namespace zilun {
+
+TexturePtr TextureCache::Load(const std::string& filepath) {
+    if (Common::isBlankString(filepath)) return nullptr;
+    if (auto found = dicItem.find(filepath); found != dicItem.end()) return found->second;
+    TexturePtr tex;
+    if (FileUtil::FileIsExistAsset(filepath)) {
+        tex = LoadTexture::LoadFromAsset(filepath);
+    } else {
+        tex = LoadTexture::LoadFromResource(filepath);
+        std::error_code error;
+        if (!tex && std::filesystem::is_regular_file(filepath, error)) {
+            tex = LoadTexture::LoadFromFile(filepath);
+        }
+    }
+    if (!tex) {
+        LOG_WARNING("{}: no picture at this path", filepath);
+        return nullptr;
+    }
+    dicItem.emplace(filepath, tex);
+    return tex;
+}
+
+TexturePtr TextureCache::Load(const std::string& filepath, const Material& mat) {
+    if (auto found = dicItemMat.find(filepath); found != dicItemMat.end()) return found->second;
+    const TexturePtr plain = Load(filepath);
+    if (!plain) return nullptr;
+    TexturePtr drawn = mat.Apply(*plain);
+    if (drawn) dicItemMat.emplace(filepath, drawn);
+    return drawn;
+}
+
+void TextureCache::AddCache(const std::string& key, TexturePtr tex) {
+    if (tex && !dicItem.contains(key)) dicItem.emplace(key, std::move(tex));
+}
+
+}  // namespace zilun

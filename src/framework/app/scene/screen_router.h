@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace zilun {
+
+/// The screens that the game and the services open without knowing them. The screens layer puts
+/// its implementation in place at start-up; until it does, every operation does nothing.
+class ScreenRouter {
+public:
+    virtual ~ScreenRouter() = default;
+
+    static ScreenRouter& main();
+    /// Null puts back the one that does nothing.
+    static void Set(std::unique_ptr<ScreenRouter> router);
+
+    virtual void ShowShop() {}
+    /// Children's builds guard some actions: `passed` runs only after a right answer.
+    virtual void ShowParentGate(std::function<void()> passed) { (void)passed; }
+    virtual void ShowHowToPlay() {}
+    /// The share picker; `picked` gets the key of the chosen target.
+    virtual void ShowSharePicker(std::function<void(const std::string&)> picked) { (void)picked; }
+    /// The store picker for a rating; `picked` gets the key of the chosen store.
+    virtual void ShowCommentPicker(std::function<void(const std::string&)> picked) { (void)picked; }
+};
+
+}  // namespace zilun

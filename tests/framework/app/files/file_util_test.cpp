@@ -1,0 +1,71 @@
+#include "framework/app/files/file_util.h"
+
+#include <fstream>
+
+#include "engine/base/error.h"
+#include "support/app_fixture.h"
+
+namespace zilun {
+namespace {
+
+TEST(FileUtilPaths, CutsNamesExtensionsAndFolders) {
+    EXPECT_EQ(FileUtil::GetFileExt("GameRes/place/a.json"), "json");
+    EXPECT_EQ(FileUtil::GetFileExt("GameRes/place/a"), "");
+    EXPECT_EQ(FileUtil::GetFileName("GameRes/image/idiom1/pic.png"), "pic");
+    EXPECT_EQ(FileUtil::GetFileName("pic"), "pic");
+    EXPECT_EQ(FileUtil::GetFileBeforeExtWithOutDot("a.b/c"), "a");
+    EXPECT_EQ(FileUtil::GetFileBeforeExtWithOutDot("ConfigData/config/x.json"),
+              "ConfigData/config/x");
+    EXPECT_EQ(FileUtil::GetFileBeforeExt("x.json"), "x.");
+    EXPECT_EQ(FileUtil::GetFileDir("a/b/c.txt"), "a/b");
+    EXPECT_EQ(FileUtil::GetFileDir("c.txt"), "c.txt");
+}
+
+class FileUtilTest : public AppFixture {};
+
+TEST_F(FileUtilTest, ReadsTheResourceBeforeTheAssetBeforeThePlainFile) {
+    WriteResource("ConfigData/t.json", "resource");
+    WriteAsset("ConfigData/t.json", "asset");
+    WriteAsset("GameRes/only.json", "asset only");
+    WriteAsset("a.b/c", "in a dotted folder");
+    StartApp();
+    EXPECT_EQ(FileUtil::ReadStringAuto("ConfigData/t.json"), "resource");
+    EXPECT_EQ(FileUtil::ReadStringAuto("GameRes/only.json"), "asset only");
+    EXPECT_EQ(FileUtil::ReadStringAuto("a.b/c"), "in a dotted folder");
+    const Path plain = dataFolder() / "plain.txt";
+    std::ofstream(plain) << "plain";
+    EXPECT_EQ(FileUtil::ReadStringAuto(plain.string()), "plain");
+    EXPECT_EQ(FileUtil::ReadStringAuto("GameRes/none.json"), std::nullopt);
+    EXPECT_TRUE(FileUtil::FileIsExist("GameRes/only.json"));
+    EXPECT_FALSE(FileUtil::FileIsExistAsset("ConfigData/none.json"));
+}
+
+TEST_F(FileUtilTest, AnEmptyFileReadsAsNoneAndAMissingOneThrows) {
+    WriteAsset("GameRes/empty.json", "");
+    StartApp();
+    EXPECT_EQ(FileUtil::ReadDataAsset("GameRes/empty.json"), std::nullopt);
+    const std::string missing = (dataFolder() / "missing.txt").string();
+    EXPECT_THROW(FileUtil::ReadDataFromFile(missing), Error);
+}
+
+TEST_F(FileUtilTest, ReadsPropertyLists) {
+    WriteResource("ConfigData/info.txt", R"(<plist><dict>
+        <key>name</key><string>zilun</string>
+        <key>count</key><integer>3</integer>
+        <key>tags</key><array><string>a</string><dict><key>x</key><string>y</string></dict></array>
+        <key>skipped</key><true/>
+      </dict></plist>)");
+    StartApp();
+    Plist2Dictionary plist;
+    plist.LoadFile("ConfigData/info.txt");
+    EXPECT_EQ(std::get<std::string>(plist.dicRoot.at("name").data), "zilun");
+    EXPECT_EQ(std::get<std::string>(plist.dicRoot.at("count").data), "3");
+    const auto& tags =
+        *std::get<std::shared_ptr<Plist2Dictionary::List>>(plist.dicRoot.at("tags").data);
+    ASSERT_EQ(tags.size(), 2u);
+    EXPECT_FALSE(plist.dicRoot.contains("skipped"));
+    EXPECT_THROW(plist.LoadXmlData("<plist><dict>"), Error);
+}
+
+}  // namespace
+}  // namespace zilun

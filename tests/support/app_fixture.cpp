@@ -1,0 +1,48 @@
+#include "support/app_fixture.h"
+
+namespace zilun {
+
+void AppFixture::SetUp() {
+    WriteResource("ConfigData/config/config_common.json",
+                  R"({"APP_TYPE": "ZezeRazizez", "APP_NAME_KEYWORD": "Test", "NO_AD_DAY": "3",
+                      "SHARE_APP_URL": "https://example.org/zilun"})");
+    const char* platform = R"({"APPID": {"xiaomi": "123", "appstore": "456"},
+                               "SHARE": {"HAVE_SHARE": true, "platform": [
+                                 {"source": "weixin", "id": "wx1", "key": "k1"}]}})";
+    WriteResource("ConfigData/config/config_android.json", platform);
+    WriteResource("ConfigData/config/config_android_hd.json", platform);
+    WriteResource("ConfigDataCommon/language/language.csv", kCommonTable);
+    WriteResource("ConfigData/language/language.csv", kMainTable);
+    WriteResource("ConfigDataCommon/Image/ImageRes.json", "{}");
+    WriteResource("ConfigData/Image/ImageRes.json", "{}");
+    WriteResource("ConfigData/Color/Color.json", "{}");
+    WriteChannel("xiaomi");
+}
+
+void AppFixture::WriteChannel(std::string_view channel) {
+    WriteAsset("GameData/common/channel.json",
+               std::string(R"({"channel_android": ")") + std::string(channel) + "\"}");
+}
+
+HostInfo AppFixture::DefaultHost() {
+    return {
+        .appName = "Zilun", .version = "1.0.0", .package = "org.zilun.test", .channel = "xiaomi"};
+}
+
+EngineOptions AppFixture::AndroidOptions(SystemLanguage language) {
+    EngineOptions options;
+    options.platform = Platform::Android;
+    options.productName = "Zilun";
+    options.identifier = "org.zilun.test";
+    options.version = "1.0.0";
+    options.language = language;
+    return options;
+}
+
+Engine& AppFixture::StartApp(EngineOptions options, HostInfo host) {
+    Engine& started = StartEngine(std::move(options));
+    RegisterHost(std::move(host));
+    return started;
+}
+
+}  // namespace zilun
