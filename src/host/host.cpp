@@ -1,6 +1,7 @@
 #include "host/host.h"
 
 #include "engine/system/application.h"
+#include "host/db_interface_host/register_db_interface_host.h"
 #include "host/host_classes.h"
 
 namespace zilun {
@@ -25,6 +26,7 @@ void RegisterHost(HostInfo info) {
     RegisterScreenUtil(registry);
     RegisterMainActivity(registry);
     RegisterFileUtil(registry);
+    RegisterDBInterfaceHost(registry);
 }
 
 const HostState& Host() { return MutableHost(); }

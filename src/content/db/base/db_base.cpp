@@ -1,0 +1,187 @@
+#include "content/db/base/db_base.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+#include "content/db/access/sql_text.h"
+#include "content/db/base/db_clock.h"
+#include "engine/storage/files.h"
+#include "engine/system/application.h"
+#include "framework/app/files/file_util.h"
+#include "framework/app/settings/common.h"
+
+namespace zilun {
+
+DBBase::~DBBase() = default;
+
+void DBBase::AddItem(const DBItemInfoPtr&) {}
+void DBBase::ReadInfo(DBItemInfoBase&, const SqlInfoPtr&) {}
+DBItemInfoPtr DBBase::NewRecord() const { return std::make_shared<DBItemInfoBase>(); }
+
+std::string DBBase::strSaveWordShotDir() {
+    return (Application::main().options().cacheFolder / "SaveItem").string();
+}
+
+std::string DBBase::getDateDisplay(const std::string& date) {
+    const auto dot = date.find('.');
+    return dot == std::string::npos ? date : date.substr(dot + 1);
+}
+
+bool DBBase::usesHost() const { return Application::main().platform() == Platform::Android; }
+
+std::string DBBase::dbFilePath() const {
+    if (usesHost()) return dbFileName;
+    // The player's folder rather than the cache, which is emptied at every start.
+    const std::string path = (Application::main().options().dataFolder / dbFileName).string();
+    LOG_DEBUG("appDBPath={}", path);
+    return path;
+}
+
+void DBBase::CreateDb() {
+    if (usesHost()) {
+        dbTool = std::make_unique<DBToolSystem>();
+        if (isNeedCopyFromAsset) dbTool->CopyFromAsset(dbFilePath());
+        dbTool->OpenDB(dbFilePath());
+    } else {
+        dbTool = std::make_unique<DBToolSqliteFile>();
+        std::filesystem::create_directories(Application::main().options().dataFolder);
+        dbTool->OpenDB(dbFilePath());
+    }
+    CloseDB();
+}
+
+void DBBase::OpenDB() {
+    if (!usesHost()) dbTool->OpenDB(dbFilePath());
+}
+
+void DBBase::CloseDB() {
+    if (!usesHost()) dbTool->CloseDB();
+}
+
+void DBBase::CreateTable(const Texts& item_col) {
+    colLength = static_cast<int>(item_col.size());
+    columns_ = item_col;
+    Session session(*this);
+    const Texts types(item_col.size(), "text");
+    if (!dbTool->IsExitTable(TABLE_NAME)) dbTool->CreateTable(TABLE_NAME, item_col, types);
+}
+
+void DBBase::CopyDbFileFromResource(bool overwrite) {
+    const Path path = Application::main().options().dataFolder / dbFileName;
+    if (!overwrite && std::filesystem::exists(path)) return;
+    const std::string packed = "GameRes/" + dbFileName;
+    if (!FileUtil::FileIsExistAsset(packed)) return;  // nothing packed: the table starts empty
+    const auto bytes = FileUtil::ReadDataAsset(packed);
+    if (!bytes) return;
+    std::filesystem::create_directories(path.parent_path());
+    if (ReadFile(path) != bytes) WriteFileAtomically(path, *bytes);
+}
+
+bool DBBase::HasColumn(const std::string& name) const {
+    return std::find(columns_.begin(), columns_.end(), name) != columns_.end();
+}
+
+std::string DBBase::NewestFirst(bool grouped) const {
+    if (HasColumn(KEY_addtime)) {
+        return grouped ? " ORDER BY max(\"addtime\") DESC, max(rowid) DESC"
+                       : " ORDER BY \"addtime\" DESC, rowid DESC";
+    }
+    return grouped ? " ORDER BY max(rowid) DESC" : " ORDER BY rowid DESC";
+}
+
+std::string DBBase::SelectAllNewestFirst() const {
+    return sql::SelectAll(TABLE_NAME) + NewestFirst();
+}
+
+std::string DBBase::WhereEquals(const std::string& column, const std::string& value) const {
+    return sql::SelectAll(TABLE_NAME) + " WHERE " + sql::Identifier(column) + " = " +
+           sql::Literal(value);
+}
+
+void DBBase::Exec(const std::string& statement) {
+    Session session(*this);
+    dbTool->ExecSQL(statement);
+}
+
+bool DBBase::DBEmpty() {
+    Session session(*this);
+    const SqlInfoPtr info =
+        dbTool->ExecuteQuery("SELECT " + sql::Identifier(KEY_id) + " FROM " +
+                                 sql::Identifier(TABLE_NAME) + NewestFirst() + " LIMIT 1",
+                             false);
+    return !dbTool->MoveToNext(info);
+}
+
+void DBBase::ClearDB() {
+    Session session(*this);
+    dbTool->DeleteContents(TABLE_NAME);
+}
+
+void DBBase::DeleteItemId(const std::string& id) {
+    Session session(*this);
+    dbTool->Delete(TABLE_NAME, {KEY_id}, {id});
+}
+
+bool DBBase::IsItemExistId(const std::string& id) {
+    const int count = ForEachRow(WhereEquals(KEY_id, id), [](const SqlInfoPtr&) {});
+    LOG_DEBUG("IsItemExist count={}", count);
+    return count > 0;
+}
+
+void DBBase::GetItemById(DBItemInfoBase& info, const std::string& id) {
+    const std::string statement = WhereEquals(KEY_id, id) + " LIMIT 1";
+    LOG_DEBUG("GetItemById strsql={}", statement);
+    if (ForEachRow(statement, [&](const SqlInfoPtr& row) { ReadInfo(info, row); }) == 0) {
+        LOG_DEBUG("GetItemById MoveToFirst fail");
+    }
+}
+
+void DBBase::GetItemByTitle(DBItemInfoBase& info, const std::string& title) {
+    ForEachRow(WhereEquals(KEY_title, title) + " LIMIT 1",
+               [&](const SqlInfoPtr& row) { ReadInfo(info, row); });
+}
+
+std::vector<DBItemInfoPtr> DBBase::GetItemByDate(const std::string& date) {
+    std::vector<DBItemInfoPtr> list;
+    if (!HasColumn(KEY_date)) return list;
+    ForEachRow(WhereEquals(KEY_date, date) + NewestFirst(), [&](const SqlInfoPtr& row) {
+        auto info = NewRecord();
+        ReadInfo(*info, row);
+        list.push_back(std::move(info));
+    });
+    return list;
+}
+
+std::vector<DBItemInfoPtr> DBBase::GetAllDate() {
+    std::vector<DBItemInfoPtr> list;
+    for (std::size_t i = DistinctNewestFirst(KEY_date).size(); i > 0; --i) {
+        list.push_back(std::make_shared<DBItemInfoBase>());
+    }
+    return list;
+}
+
+std::vector<std::string> DBBase::DistinctNewestFirst(const std::string& column) {
+    std::vector<std::string> values;
+    if (!HasColumn(column)) return values;
+    const std::string name = sql::Identifier(column);
+    ForEachRow("SELECT " + name + " FROM " + sql::Identifier(TABLE_NAME) + " GROUP BY " + name +
+                   NewestFirst(true),
+               [&](const SqlInfoPtr& row) { values.push_back(dbTool->GetString(row, column)); });
+    return values;
+}
+
+void DBBase::AddRowWithBookkeeping(const Texts& leading) {
+    Texts values(static_cast<std::size_t>(std::max(colLength, 0)));
+    for (std::size_t i = 0; i < leading.size() && i + 2 < values.size(); ++i)
+        values[i] = leading[i];
+    if (values.size() >= 2) {
+        const auto now = Clock::main().localTime();
+        values[values.size() - 2] = DateText(now);
+        LOG_DEBUG("date:{}", values[values.size() - 2]);
+        values.back() = std::to_string(Common::GetCurrentTimeMs());
+    }
+    Exec(sql::Insert(TABLE_NAME, values));
+}
+
+}  // namespace zilun

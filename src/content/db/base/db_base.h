@@ -1,0 +1,202 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/db/access/db_tool_base.h"
+#include "engine/base/log.h"
+#include "framework/records/db_item_info.h"
+
+namespace zilun {
+
+/// One table of one SQLite database, with the row operations every database class shares.
+///
+/// On Android the database is opened once, when the class is made, and stays open; elsewhere each
+/// operation opens the file before its statement and closes it afterwards.
+///
+/// Rows written here end with two bookkeeping columns: `date` (the local date as "2026.5.6") and
+/// `addtime` (milliseconds as decimal text). Newest first is by `addtime`, the later row first
+/// among equal ones; a table without `addtime` lists its last row first.
+class DBBase {
+public:
+    static constexpr const char* KEY_id = "id";
+    static constexpr const char* KEY_title = "title";
+    static constexpr const char* KEY_translation = "translation";
+    static constexpr const char* KEY_date = "date";
+    static constexpr const char* KEY_addtime = "addtime";
+    static constexpr const char* KEY_album = "album";
+    static constexpr const char* KEY_pinyin = "pronunciation";
+    static constexpr const char* KEY_year = "year";
+    static constexpr const char* KEY_usage = "usage";
+    static constexpr const char* KEY_common_use = "common_use";
+    static constexpr const char* KEY_emotional = "emotional";
+    static constexpr const char* KEY_structure = "structure";
+    static constexpr const char* KEY_near_synonym = "near_synonym";
+    static constexpr const char* KEY_antonym = "antonym";
+    static constexpr const char* KEY_example = "example";
+    static constexpr const char* KEY_correct_pronunciation = "correct_pronunciation";
+    static constexpr const char* KEY_appreciation = "appreciation";
+    static constexpr const char* KEY_text = "text";
+    static constexpr const char* KEY_change = "change";
+
+    virtual ~DBBase();
+
+    std::string TABLE_NAME = "table_items";
+    std::unique_ptr<DBToolBase> dbTool;
+    std::string dbFileName;
+    bool isNeedCopyFromAsset = false;  ///< Packed with the app and copied out before opening.
+    int colLength = 0;
+
+    virtual void AddItem(const DBItemInfoPtr& info);
+    /// Fills `info` from the current row when it is this class's record type.
+    virtual void ReadInfo(DBItemInfoBase& info, const SqlInfoPtr& row);
+    /// An empty record of this class's type.
+    virtual DBItemInfoPtr NewRecord() const;
+
+    /// "SaveItem" in the cache folder.
+    static std::string strSaveWordShotDir();
+    /// The date without its year: "5.6" for "2026.5.6".
+    static std::string getDateDisplay(const std::string& date);
+
+    /// The bare file name on Android, where the host chooses the folder; elsewhere a path in the
+    /// player's folder.
+    std::string dbFilePath() const;
+    void CreateDb();
+    void OpenDB();
+    void CloseDB();
+    /// Makes the table, every column text, unless it exists.
+    void CreateTable(const Texts& item_col);
+    /// Writes the packed "GameRes/" + file name at the database path: always, or only when no
+    /// file is there.
+    void CopyDbFileFromResource(bool overwrite);
+
+    bool DBEmpty();
+    void ClearDB();
+    void DeleteItemId(const std::string& id);
+    bool IsItemExistId(const std::string& id);
+    /// Fills `info` from the first row with that id; leaves it as it was when there is none.
+    void GetItemById(DBItemInfoBase& info, const std::string& id);
+    void GetItemByTitle(DBItemInfoBase& info, const std::string& title);
+
+    /// Every row, newest first.
+    template <class T>
+    std::vector<std::shared_ptr<T>> GetAllItem() {
+        std::vector<std::shared_ptr<T>> list;
+        LOG_DEBUG("GetAllItem start read");
+        ForEachRow(SelectAllNewestFirst(), [&](const SqlInfoPtr& row) {
+            LOG_DEBUG("GetAllItem reading");
+            auto info = std::make_shared<T>();
+            ReadInfo(*info, row);
+            list.push_back(std::move(info));
+        });
+        LOG_DEBUG("GetAllItem:{}", list.size());
+        return list;
+    }
+
+    /// The rows of that date, newest first.
+    std::vector<DBItemInfoPtr> GetItemByDate(const std::string& date);
+    /// One empty record per distinct date, newest first.
+    std::vector<DBItemInfoPtr> GetAllDate();
+
+protected:
+    /// Whether the database is reached through the Android host: the bare file name, opened once.
+    virtual bool usesHost() const;
+    bool HasColumn(const std::string& name) const;
+    /// " ORDER BY ..." for newest first; `grouped` orders groups by their newest row.
+    std::string NewestFirst(bool grouped = false) const;
+    std::string SelectAllNewestFirst() const;
+    std::string WhereEquals(const std::string& column, const std::string& value) const;
+
+    /// Opens, runs the selection, calls `read` on each row and closes, also on an error.
+    template <class Read>
+    int ForEachRow(const std::string& statement, Read&& read) {
+        Session session(*this);
+        const SqlInfoPtr info = dbTool->ExecuteQuery(statement, false);
+        int count = 0;
+        if (dbTool->MoveToFirst(info)) {
+            do {
+                ++count;
+                read(info);
+            } while (dbTool->MoveToNext(info));
+        }
+        return count;
+    }
+
+    /// Runs a statement without rows between an open and a close.
+    void Exec(const std::string& statement);
+    /// Inserts `colLength` values: `leading`, empty ones, then the date and the time.
+    void AddRowWithBookkeeping(const Texts& leading);
+    /// The distinct values of a column, newest first.
+    std::vector<std::string> DistinctNewestFirst(const std::string& column);
+
+    Texts columns_;
+
+private:
+    struct Session {
+        explicit Session(DBBase& db) : db(db) { db.OpenDB(); }
+        ~Session() { db.CloseDB(); }
+        DBBase& db;
+    };
+};
+
+/// The row operations on one record type, keyed by `id`.
+template <class Record>
+class DBBaseTyped : public DBBase {
+public:
+    using DBBase::GetAllDate;
+    using DBBase::GetAllItem;
+    using DBBase::GetItemByDate;
+    using DBBase::GetItemById;
+
+    DBItemInfoPtr NewRecord() const override { return std::make_shared<Record>(); }
+    /// Reads `id` only.
+    void ReadInfo(DBItemInfoBase& info, const SqlInfoPtr& row) override {
+        if (auto* record = dynamic_cast<Record*>(&info))
+            record->id = dbTool->GetString(row, KEY_id);
+    }
+    /// `id` (and the pronunciation of an idiom), then the bookkeeping columns.
+    void AddItem(const DBItemInfoPtr& info) override {
+        auto* record = dynamic_cast<Record*>(info.get());
+        if (!record) return;
+        if constexpr (requires { record->pronunciation; }) {
+            AddRowWithBookkeeping({record->id, record->pronunciation});
+        } else {
+            AddRowWithBookkeeping({record->id});
+        }
+    }
+    void DeleteItem(const Record& info) { DeleteItemId(info.id); }
+    bool IsItemExist(const Record& info) { return IsItemExistId(info.id); }
+
+    /// One record per distinct id, newest first.
+    std::vector<std::shared_ptr<Record>> GetAllItem() {
+        std::vector<std::shared_ptr<Record>> list;
+        for (auto& id : DistinctNewestFirst(KEY_id)) {
+            auto record = std::make_shared<Record>();
+            record->id = std::move(id);
+            list.push_back(std::move(record));
+        }
+        return list;
+    }
+    /// One record per distinct date, with its date, newest first.
+    std::vector<std::shared_ptr<Record>> GetAllDates() {
+        std::vector<std::shared_ptr<Record>> list;
+        for (auto& date : DistinctNewestFirst(KEY_date)) {
+            auto record = std::make_shared<Record>();
+            record->date = std::move(date);
+            list.push_back(std::move(record));
+        }
+        return list;
+    }
+    /// A new record from the first row with that id; an empty one when there is none.
+    std::shared_ptr<Record> GetItemById(const std::string& id) {
+        auto record = std::make_shared<Record>();
+        DBBase::GetItemById(*record, id);
+        return record;
+    }
+};
+
+using DBBaseIdiom = DBBaseTyped<IdiomItemInfo>;
+using DBBaseWord = DBBaseTyped<DBWordItemInfo>;
+
+}  // namespace zilun

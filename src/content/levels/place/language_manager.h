@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/singleton.h"
+#include "framework/app/language/language.h"
+#include "framework/records/item_info.h"
+
+namespace zilun {
+
+/// The string tables that follow the place: the current place's game table and the place names.
+class LanguageManager : public Singleton<LanguageManager> {
+public:
+    static constexpr const char* FILE_PLACE = "GameRes/place/language/language.csv";
+
+    /// Loads "GameRes/language/" + the place's `language` + ".csv" in the main table's language.
+    /// A table already loaded from that file in that language is kept as it is.
+    void UpdateLanguage(int indexPlace);
+    /// The place-name table: its own file when packed, else the main table.
+    void UpdateLanguagePlace();
+
+    static std::string LanguageKeyOfPlaceItem(const ItemInfo& info);
+    std::string LanguageOfPlaceItem(const ItemInfo& info);
+    /// The item's id ("KEY_ID" when blank) in the place's game table.
+    std::string LanguageOfGameItem(const ItemInfo& info);
+    /// The main table's "not started", "playing" or "finished" for the item's status.
+    static std::string StringOfGameStatusItem(const ItemInfo& info);
+
+    std::unique_ptr<Language> languageGame;
+    Language* languagePlace = nullptr;
+
+private:
+    std::string gamePath_;
+    std::unique_ptr<Language> placeTable_;
+};
+
+}  // namespace zilun
