@@ -1,0 +1,306 @@
+#include <set>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "content/levels/place/level_manager.h"
+#include "engine/base/error.h"
+#include "engine/system/driver.h"
+#include "engine/template/schema.h"
+#include "framework/app/settings/common.h"
+#include "framework/records/word_item_info.h"
+#include "framework/ui/widgets/ui_text.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/game_services.h"
+#include "game/flow/game_view_controller.h"
+#include "game/screen/game_zeze_razizez.h"
+#include "game/screen/ui_game_zeze_razizez.h"
+#include "game/wheel/letter_connect.h"
+#include "game/wheel/letter_item.h"
+#include "support/game_fixture.h"
+
+namespace zilun {
+
+/// Counts the right words; solved once every answer was found.
+class TestBoard : public UIWordContentBase {
+public:
+    void OnRightAnswer(int idx) override {
+        ++rightWords;
+        found.insert(idx);
+    }
+    bool CheckAllAnswerFinish() override {
+        const auto info = std::dynamic_pointer_cast<WordItemInfo>(infoItem);
+        return info && !info->listAnswer.empty() && found.size() == info->listAnswer.size();
+    }
+
+    int rightWords = 0;
+    std::set<int> found;
+};
+
+ZILUN_COMPONENT(TestBoard, UIWordContentBase) {}
+
+namespace {
+
+/// Notes the interstitials asked for.
+class CountingServices : public GameServices {
+public:
+    explicit CountingServices(int& interstitials) : interstitials_(interstitials) {}
+    void ShowAdInsert(int /*rate*/) override { ++interstitials_; }
+
+private:
+    int& interstitials_;
+};
+
+class GameScreenTest : public GameFixture {
+protected:
+    void Open(const std::vector<std::string>& answers, int level = 0, Size size = {1080, 1920}) {
+        WriteRiddlePlace(answers);
+        OpenGame(size, level);
+        GameServices::Set(std::make_unique<CountingServices>(interstitials));
+    }
+
+    TestBoard& board() const { return dynamic_cast<TestBoard&>(*screen().board()); }
+    int wins() const { return PopupsNamed("TestWin"); }
+    std::string goldText() const { return screen().textGold->text(); }
+
+    int interstitials = 0;
+};
+
+TEST_F(GameScreenTest, ARightWordSolvesTheLevelAndTheWonSequenceRunsOnce) {
+    Open({"千里之行", "春风"});
+    Common::SetGold(5);
+    const int finishedBefore = LevelManager::main().gameLevelFinish();
+    ASSERT_GE(wheel().letterCount(), 4);
+
+    Draw(LettersOf("千里之行"));
+    EXPECT_EQ(board().rightWords, 1);
+    EXPECT_EQ(wheel().listIndexClick().size(), 0u) << "the release clears the path";
+    EXPECT_TRUE(wheel().listLine.empty());
+
+    // Found again while the won sequence is pending: the board hears it, nothing else happens.
+    Settle(0.3f);
+    Draw(LettersOf("千里之行"));
+    EXPECT_EQ(board().rightWords, 2);
+    Settle(2);
+
+    EXPECT_EQ(wins(), 1);
+    EXPECT_EQ(Common::gold(), 6);
+    EXPECT_THAT(goldText(), testing::EndsWith(":6"));
+    EXPECT_EQ(LevelManager::main().gameLevelFinish(), 0);
+    EXPECT_GT(0, finishedBefore);
+    EXPECT_EQ(interstitials, 0) << "never after the first level of a place";
+
+    // The won pop-up's next button: the same screen builds the next level, ready to be won.
+    TapObject("BtnClose");
+    Settle(1);
+    LevelManager::main().GotoNextLevel();
+    Settle(2);
+    EXPECT_EQ(LevelManager::main().gameLevel(), 1);
+    EXPECT_THAT(screen().textTitle->text(), testing::HasSubstr("2"));
+    EXPECT_FALSE(screen().hasWon());
+    Draw(LettersOf("春风"));
+    Settle(1.5f);
+    EXPECT_EQ(wins(), 1);
+    EXPECT_EQ(LevelManager::main().gameLevelFinish(), 1);
+    EXPECT_EQ(interstitials, 1);
+}
+
+TEST_F(GameScreenTest, WinningAnEarlierLevelAgainKeepsTheProgressAndAsksForAnAdvert) {
+    Open({"明月", "春风", "山水", "江河"}, 1);
+    LevelManager::main().SetGameLevelFinish(3);
+    Draw(LettersOf("春风"));
+    Settle(1.5f);
+    EXPECT_EQ(wins(), 1);
+    EXPECT_EQ(LevelManager::main().gameLevelFinish(), 3);
+    EXPECT_EQ(interstitials, 1);
+}
+
+TEST_F(GameScreenTest, AWinPendingWhenTheLevelIsBuiltAgainNeverRuns) {
+    Open({"千里之行"});
+    const int gold = Common::gold();
+    Draw(LettersOf("千里之行"));
+    Settle(0.5f);
+    GameManager::main().GotoPlayAgain();
+    Settle(2);
+    EXPECT_EQ(wins(), 0);
+    EXPECT_EQ(Common::gold(), gold);
+    EXPECT_EQ(board().rightWords, 0) << "a fresh board";
+
+    Draw(LettersOf("千里之行"));
+    Settle(1.5f);
+    EXPECT_EQ(wins(), 1) << "the new build wins on its own";
+}
+
+TEST_F(GameScreenTest, WrongWordsAndEmptyPressesJudgeNothing) {
+    Open({"千里之行"});
+    std::vector<int> wrong = LettersOf("千里之行");
+    std::swap(wrong[0], wrong[1]);
+    Draw(wrong);
+    EXPECT_EQ(board().rightWords, 0);
+
+    // A press beside the letters and a release there: nothing to judge.
+    driver().Down(BesideLetters());
+    EXPECT_TRUE(wheel().listIndexClick().empty());
+    driver().Up(BesideLetters());
+    EXPECT_EQ(wheel().word(), "");
+
+    // A press beside the letters starts an empty path that the letters crossed then join.
+    const std::vector<int> right = LettersOf("千里之行");
+    driver().Down(BesideLetters());
+    for (int letter : right) driver().Move(LetterOnScreen(letter));
+    EXPECT_EQ(wheel().word(), "千里之行");
+    driver().Up(LetterOnScreen(right.back()));
+    EXPECT_EQ(board().rightWords, 1);
+}
+
+TEST_F(GameScreenTest, MovingBackOntoThePreviousLetterUndoesTheLastAndTheLineFollows) {
+    Open({"千里之行"});
+    const std::vector<int> l = LettersOf("千里之行");
+    driver().Down(LetterOnScreen(l[0]));
+    driver().Move(LetterOnScreen(l[1]));
+    driver().Move(LetterOnScreen(l[2]));
+    EXPECT_EQ(wheel().word(), "千里之");
+    EXPECT_EQ(wheel().listLine.size(), 2u);
+
+    driver().Move(LetterOnScreen(l[1]));
+    EXPECT_EQ(wheel().word(), "千里");
+    ASSERT_EQ(wheel().listLine.size(), 1u);
+    EXPECT_EQ(wheel().listLine[0].idxStart, l[0]);
+    EXPECT_EQ(wheel().listLine[0].idxEnd, l[1]);
+
+    // Off the letters, an open stroke reaches the finger in the same frame.
+    const Vec2 finger = BesideLetters();
+    driver().Move(finger);
+    ASSERT_EQ(wheel().listLine.size(), 2u);
+    const LineInfo& open = wheel().listLine[1];
+    EXPECT_EQ(open.idxEnd, LetterConnect::INDEX_END_LAST);
+    const Vec2 fingerLocal = wheel().transform().WorldToLocal(
+        Vec2(Common::GetInputPositionWorld(Common::GetMainCamera())));
+    EXPECT_NEAR(open.listPoint.back().x, fingerLocal.x, 1e-3);
+    EXPECT_NEAR(open.listPoint.back().y, fingerLocal.y, 1e-3);
+
+    driver().Up(finger);
+    EXPECT_EQ(board().rightWords, 0) << "千里 is no answer";
+    EXPECT_TRUE(wheel().listLine.empty());
+}
+
+TEST_F(GameScreenTest, TipsCostACoinAndOpenTheWonPopUpWithoutProgress) {
+    Open({"千里之行"});
+    Common::SetGold(0);
+    TapObject("BtnTips");
+    Settle(0.5f);
+    EXPECT_EQ(Common::gold(), 0);
+    EXPECT_EQ(wins(), 0);
+    EXPECT_EQ(PopupsNamed("UIViewAlert"), 1)
+        << "no coins: the shop is offered, with no other way out";
+    TapObject("BtnYes");
+    Settle(1);
+    ASSERT_EQ(PopupsNamed("UIViewAlert"), 0);
+
+    Common::SetGold(2);
+    TapObject("BtnTips");
+    Settle(0.5f);
+    EXPECT_EQ(Common::gold(), 1);
+    EXPECT_EQ(wins(), 1);
+    EXPECT_LT(LevelManager::main().gameLevelFinish(), 0);
+    EXPECT_EQ(interstitials, 0);
+}
+
+TEST_F(GameScreenTest, ATipWhileTheWinIsPendingCostsNothing) {
+    Open({"千里之行"});
+    Common::SetGold(3);
+    Draw(LettersOf("千里之行"));
+    TapObject("BtnTips");
+    Settle(1.5f);
+    EXPECT_EQ(wins(), 1);
+    EXPECT_EQ(Common::gold(), 4) << "the win's coin, and no tip paid";
+}
+
+TEST_F(GameScreenTest, TheCoinCounterCatchesUpWhenAPopUpOverItCloses) {
+    Open({"千里之行"});
+    Common::SetGold(0);
+    TapObject("BtnTips");
+    Settle(0.5f);
+    Common::SetGold(7);  // as the shop would, while it covers the game
+    TapObject("BtnYes");
+    Settle(1);
+    EXPECT_THAT(goldText(), testing::EndsWith(":7"));
+}
+
+TEST_F(GameScreenTest, ShuffleGivesTheLettersNewSlotsAndThePartnerFollows) {
+    Open({"千里之行春风"});
+    const std::vector<int> before = wheel().rdmItemIndex;
+    TapObject("BtnAgain");
+    Settle(1.2f);
+    EXPECT_NE(wheel().rdmItemIndex, before);
+    EXPECT_EQ(screen().uiLetterConnect->rdmItemIndex, wheel().rdmItemIndex);
+    for (int i = 0; i < wheel().letterCount(); ++i) {
+        const Vec3 slot = wheel().GetItemPos(wheel().rdmItemIndex[static_cast<std::size_t>(i)]);
+        EXPECT_NEAR(wheel().GetItem(i)->transform().localPosition().x, slot.x, 1e-3);
+    }
+    Draw(LettersOf("千里之行春风"));
+    EXPECT_EQ(board().rightWords, 1) << "the letters are where they are drawn";
+}
+
+TEST_F(GameScreenTest, AResizeInMidLevelMovesWheelAndBoardAndPlayGoesOn) {
+    Open({"千里之行"});
+    EXPECT_LT(wheel().transform().worldPosition().y, 0) << "upright: the wheel below";
+    EXPECT_GT(screen().board()->transform().anchoredPosition.y, 0);
+
+    // On its side in the middle of a shuffle: the letters end in the new wheel's slots.
+    TapObject("BtnAgain");
+    Settle(0.3f);
+    driver().Resize({1920, 1080});
+    Settle(1.5f);
+    EXPECT_GT(wheel().transform().worldPosition().x, 0) << "on its side: the wheel right";
+    EXPECT_LT(screen().board()->transform().anchoredPosition.x, 0);
+    for (int i = 0; i < wheel().letterCount(); ++i) {
+        const Vec3 slot = wheel().GetItemPos(wheel().rdmItemIndex[static_cast<std::size_t>(i)]);
+        const Vec3 at = wheel().GetItem(i)->transform().localPosition();
+        EXPECT_NEAR(at.x, slot.x, 1e-3) << "letter " << i;
+        EXPECT_NEAR(at.y, slot.y, 1e-3) << "letter " << i;
+    }
+    Draw(LettersOf("千里之行"));
+    Settle(1.5f);
+    EXPECT_EQ(wins(), 1);
+}
+
+TEST_F(GameScreenTest, ALevelWithoutLettersShowsAnEmptyWheelAndBackStillWorks) {
+    Open({""});
+    EXPECT_EQ(wheel().letterCount(), 0);
+    driver().Down(BesideLetters());
+    driver().Move(BesideLetters() + Vec2(40, 0));
+    driver().Up(BesideLetters());
+    Settle(2);
+    EXPECT_EQ(wins(), 0) << "nothing to find is never won";
+    EXPECT_EQ(HandlerErrorCount(), 0);
+    EXPECT_FALSE(navi.uiNaviBar->object().isActiveInScene()) << "the game has its own top band";
+
+    TapObject("BtnBack");
+    Settle(0.5f);
+    EXPECT_EQ(navi.rootController, &levelsPage);
+    EXPECT_TRUE(navi.uiNaviBar->object().isActiveInScene());
+}
+
+TEST_F(GameScreenTest, APlaceWithoutLevelsOpensEmptyAndBackStillWorks) {
+    WriteAsset(
+        "GameRes/place/place_list.json",
+        R"({"places": [{"id": "t1", "game": "Text", "gameId": "Riddle", "language": "riddle"}]})");
+    WriteAsset("GameRes/guanka/item_t1.json", R"({"items": []})");
+    WriteAsset("GameRes/language/riddle.csv", "KEY,CN,EN\n");
+    OpenGame();
+    EXPECT_EQ(wheel().letterCount(), 0);
+    EXPECT_EQ(screen().board(), nullptr);
+    driver().Back();
+    Settle(0.5f);
+    EXPECT_EQ(navi.rootController, &levelsPage);
+}
+
+TEST(LevelTitle, PutsTheNumberInPlaceOfEachMarkOrAfterTheText) {
+    EXPECT_EQ(UIGameZezeRazizez::LevelTitle("第xxx关", 4), "第5关");
+    EXPECT_EQ(UIGameZezeRazizez::LevelTitle("xxx/xxx", 0), "1/1");
+    EXPECT_EQ(UIGameZezeRazizez::LevelTitle("Level ", 4), "Level 5");
+}
+
+}  // namespace
+}  // namespace zilun

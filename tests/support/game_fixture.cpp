@@ -1,0 +1,175 @@
+#include "support/game_fixture.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include "content/levels/place/level_manager.h"
+#include "engine/audio/sound.h"
+#include "engine/base/utf8.h"
+#include "engine/canvas/canvas.h"
+#include "engine/scene/scene.h"
+#include "engine/system/driver.h"
+#include "engine/system/screen.h"
+#include "engine/world/camera.h"
+#include "engine/world/sprite_renderer.h"
+#include "framework/app/caches/image_res.h"
+#include "framework/app/scene/app_scene_base.h"
+#include "framework/ui/popup/pop_up_manager.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/game_view_controller.h"
+#include "game/screen/game_zeze_razizez.h"
+#include "game/screen/ui_game_zeze_razizez.h"
+#include "game/wheel/letter_connect.h"
+#include "game/wheel/letter_item.h"
+
+namespace zilun {
+
+namespace {
+
+/// A scene root whose app is a navigation with one page.
+class GameTestScene : public AppSceneBase {
+public:
+    NaviViewController* navi = nullptr;
+    UIViewController* firstPage = nullptr;
+
+protected:
+    void RunApp() override {
+        SetRootViewController(navi);
+        navi->Push(firstPage);
+    }
+};
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+}  // namespace
+
+void GameFixture::WriteRiddlePlace(const std::vector<std::string>& answers) {
+    WriteAsset("GameRes/place/place_list.json",
+               R"({"places": [{"id": "t1", "game": "Text", "gameId": "Riddle",
+                               "language": "riddle"}]})");
+    std::string items;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        if (i) items += ",";
+        items += "{\"id\": \"r" + std::to_string(i) + "\", \"head\": \"谜面" + std::to_string(i) +
+                 "\", \"end\": " + Quoted(answers[i]) + R"(, "tips": "", "type": ""})";
+    }
+    WriteAsset("GameRes/guanka/item_t1.json", "{\"items\": [" + items + "]}");
+    WriteAsset("GameRes/language/riddle.csv", "KEY,CN,EN\nr0,一,one\n");
+    WriteResource("AppCommon/Prefab/Game/UIWordImageText.xml", kBoardXml);
+    WriteResource("AppCommon/Prefab/Game/GameFinish/UIGameWinRiddle.xml", kWinXml);
+}
+
+void GameFixture::OpenGame(Size size, int level) {
+    EngineOptions options;
+    options.platform = Platform::Editor;
+    options.screenSize = size;
+    const Path build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    const Path stores = build / "editions" / edition;
+    options.resourceFolders = {resourceFolder(), stores / "resources"};
+    options.assetFolders = {assetFolder(), stores / "assets"};
+    StartEngine(options);
+    Template::SetColorNames([](const std::string& key) { return ColorConfig::main().Find(key); });
+
+    Object& cameraObject = Object::Create("Main Camera");
+    cameraObject.Add<Camera>().background = Color::FromBytes(0xF7, 0xEE, 0xDC);
+    Object& canvasObject = Object::Create("Canvas");
+    auto& canvas = canvasObject.Add<Canvas>();
+    canvasObject.Add<CanvasScaler>().Set({2048, 1536}, 0);
+    Object& world = Object::Create("MainWorld");
+    Object& background = Object::Create("SpriteBg", &world);
+    background.Add<SpriteRenderer>();
+    background.transform().z = 10;
+    Object::Create("AudioPlayer").Add<AudioSource>();
+
+    auto root = std::make_unique<GameTestScene>();
+    root->navi = &navi;
+    root->firstPage = &levelsPage;
+    root->canvasMain = &canvas;
+    root->objMainWorld = &world;
+    root->objSpriteBg = &background;
+    Object::Create("AppScene").Add(std::move(root));
+    RunFrames(10);
+
+    LevelManager::main().placeLevel = 0;
+    LevelManager::main().ParseGuanka();
+    LevelManager::main().SetGameLevel(level);
+    GameManager::main().GotoGame(&levelsPage);
+    Settle();
+}
+
+void GameFixture::Settle(float seconds) {
+    RunFrames(static_cast<int>(seconds / Driver::kFrameSeconds));
+}
+
+UIGameZezeRazizez& GameFixture::screen() const {
+    auto* game = dynamic_cast<UIGameZezeRazizez*>(GameViewController::gameBase());
+    if (!game) throw std::runtime_error("the game screen is not open");
+    return *game;
+}
+
+LetterConnect& GameFixture::wheel() const {
+    auto& game = screen();
+    if (!game.game || !game.game->letterConnect) throw std::runtime_error("no wheel");
+    return *game.game->letterConnect;
+}
+
+std::vector<int> GameFixture::LettersOf(const std::string& word) const {
+    std::vector<int> letters;
+    const LetterConnect& lc = wheel();
+    for (const std::string& character : utf8::Characters(word)) {
+        for (int i = 0; i < lc.letterCount(); ++i) {
+            const bool taken = std::find(letters.begin(), letters.end(), i) != letters.end();
+            if (!taken && lc.GetItem(i)->text() == character) {
+                letters.push_back(i);
+                break;
+            }
+        }
+    }
+    if (letters.size() != utf8::Characters(word).size()) {
+        throw std::runtime_error("the wheel cannot spell " + word);
+    }
+    return letters;
+}
+
+Vec2 GameFixture::LetterOnScreen(int letter) const {
+    const Vec3 point = Camera::Active()->WorldToScreenPoint(wheel().GetItemWorldPos(letter));
+    return {point.x, static_cast<float>(Screen::main().height()) - point.y};
+}
+
+Vec2 GameFixture::BesideLetters() const {
+    const Vec3 point = Camera::Active()->WorldToScreenPoint(wheel().transform().worldPosition());
+    return {point.x, static_cast<float>(Screen::main().height()) - point.y};
+}
+
+void GameFixture::Draw(const std::vector<int>& letters) {
+    if (letters.empty()) return;
+    driver().Down(LetterOnScreen(letters.front()));
+    for (std::size_t i = 1; i < letters.size(); ++i) {
+        // Through the gap first, as a finger goes, then onto the letter.
+        const Vec2 from = LetterOnScreen(letters[i - 1]);
+        const Vec2 to = LetterOnScreen(letters[i]);
+        driver().Move((from + to) * 0.5f);
+        driver().Move(to);
+    }
+    driver().Up(LetterOnScreen(letters.back()));
+}
+
+void GameFixture::TapObject(const std::string& name) {
+    Object* target = Scene::main().Find(name);
+    if (!target) throw std::runtime_error("no active object " + name);
+    const Rect rect = Driver::RectOf(*target);
+    driver().Tap(rect.centre());
+}
+
+int GameFixture::PopupsNamed(const std::string& name) const {
+    int count = 0;
+    if (PopUpManager* popups = PopUpManager::main()) {
+        for (UIViewPop* pop : popups->openPopups()) {
+            if (pop->object().name == name) ++count;
+        }
+    }
+    return count;
+}
+
+}  // namespace zilun
