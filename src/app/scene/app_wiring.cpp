@@ -2,6 +2,7 @@
 
 #include "engine/template/template.h"
 #include "framework/app/caches/image_res.h"
+#include "services/startup/platform_services.h"
 
 namespace zilun {
 
@@ -11,9 +12,8 @@ void ConnectLayers() {
 }
 
 std::unique_ptr<AppServices> MakeAppServices() {
-    // The platform services (country lookup, adverts, sharing, speech, store version check) are
-    // not part of the game yet; until they are, the start-up runs without them.
-    return std::make_unique<AppServices>();
+    // Country lookup, adverts, sharing, speech and the store version check.
+    return std::make_unique<PlatformServices>();
 }
 
 }  // namespace zilun

@@ -5,13 +5,19 @@
 #include "engine/audio/sound.h"
 #include "engine/base/json.h"
 #include "engine/canvas/canvas.h"
+#include "engine/java/java_registry.h"
 #include "engine/storage/stores.h"
 #include "engine/system/application.h"
 #include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
 #include "framework/app/consts/app_common.h"
 #include "framework/app/sound/audio_play.h"
+#include "host/ads/ad_host.h"
 #include "host/host.h"
+#include "host/image_util/image_util_host.h"
+#include "host/share/share_host.h"
+#include "host/tts/tts_host.h"
+#include "host/webview/html_web_view_host.h"
 
 namespace zilun {
 namespace {
@@ -33,8 +39,14 @@ HostInfo HostInfoOf(const EngineOptions& options) {
 
 }  // namespace
 
-void Launch(const LaunchOptions& /*options*/) {
+void Launch(const LaunchOptions& options) {
     RegisterHost(HostInfoOf(Application::main().options()));
+    JavaRegistry& registry = JavaRegistry::main();
+    RegisterAdHost(registry, options.testAds);
+    RegisterShareHost(registry);
+    RegisterHtmlWebViewHost(registry);
+    RegisterImageUtilHost(registry);
+    RegisterTTSHost(registry);
     ConnectLayers();
 
     Object& cameraObject = Object::Create("Main Camera");

@@ -1,0 +1,214 @@
+#include "host/ads/ad_host.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/base/singleton.h"
+#include "engine/canvas/text.h"
+#include "engine/input/pointer.h"
+#include "engine/system/screen.h"
+#include "host/ads/host_overlay.h"
+#include "host/host_classes.h"
+
+namespace zilun {
+
+namespace {
+
+constexpr const char* kBannerTemplate = "Common/Prefab/Ads/TestBanner";
+constexpr const char* kInsertTemplate = "Common/Prefab/Ads/TestInterstitial";
+constexpr const char* kVideoTemplate = "Common/Prefab/Ads/TestVideo";
+
+struct AdHostRecord : Singleton<AdHostRecord> {
+    AdHostState state;
+    Handle<Object> banner;
+    Handle<Object> insert;
+    Handle<Object> video;
+};
+
+AdHostState& State() { return AdHostRecord::main().state; }
+
+bool HasAdvert(const std::string& network) {
+    const AdHostState& state = State();
+    return state.testAds && !network.empty() && !state.failingNetworks.contains(network);
+}
+
+void Send(const char* method, const std::string& text) {
+    PostJavaMessage(kAdReceiver, method, text);
+}
+
+// Banner: a strip at the bottom, above the navigation bar, as tall as a phone banner of 320 × 50.
+
+void ShowBanner(bool isShow) {
+    AdHostRecord& record = AdHostRecord::main();
+    AdHostState& state = record.state;
+    if (!isShow) {
+        host_overlay::Close(record.banner);
+        record.banner = nullptr;
+        state.isBannerShown = false;
+        return;
+    }
+    if (!HasAdvert(state.bannerSource)) {
+        Send("AdBannerDidReceiveAdFail", state.bannerSource);
+        return;
+    }
+    const Size screen = Screen::main().size();
+    const int height = std::min(screen.x, screen.y) * 50 / 320;
+    if (!record.banner) record.banner = host_overlay::Show(kBannerTemplate, "HostTestBanner", 1000);
+    if (Object* layer = record.banner) {
+        if (!layer->children().empty()) {
+            Transform& strip = layer->children().front()->transform();
+            strip.anchorMin = {0, 0};
+            strip.anchorMax = {1, 0};
+            strip.pivot = {0.5f, 0};
+            strip.anchoredPosition = {0, static_cast<float>(Host().info.navigationBarHeight)};
+            strip.sizeDelta = {0, static_cast<float>(height)};
+        }
+    }
+    state.isBannerShown = true;
+    Send("AdBannerDidReceiveAd", std::to_string(screen.x) + ":" + std::to_string(height));
+}
+
+// Interstitial: a card over the whole screen, until its close button.
+
+void ShowInsert() {
+    AdHostRecord& record = AdHostRecord::main();
+    const std::string source = record.state.insertSource;
+    if (!HasAdvert(source)) {
+        Send("AdInsertDidFail", source);
+        return;
+    }
+    if (record.insert) return;
+    Object* layer = host_overlay::Show(kInsertTemplate, "HostTestInterstitial", 1050);
+    if (!layer) {
+        Send("AdInsertDidFail", source);
+        return;
+    }
+    layer->children().front()->Add<PointerBlocker>();
+    record.insert = layer;
+    if (auto* view = layer->children().front()->Get<host_overlay::HostAdvertView>()) {
+        view->closed = [] {
+            AdHostRecord& current = AdHostRecord::main();
+            host_overlay::Close(current.insert);
+            current.insert = nullptr;
+            Send("AdInsertDidClose", current.state.insertSource);
+        };
+    }
+    Send("AdInsertWillShow", source);
+}
+
+// Rewarded video: a countdown over the whole screen. Only a countdown that reaches 0 earns the
+// reward; closing it earlier gives nothing.
+
+/// Counts the test video down, once a second.
+class VideoCountdown : public Component {
+public:
+    int secondsLeft = kTestVideoSeconds;
+
+    void Tick() {
+        Object& root = object();
+        if (Text* counter = host_overlay::TextOf(root, "Countdown")) {
+            counter->text = secondsLeft > 0 ? std::to_string(secondsLeft) : "完";
+        }
+        if (secondsLeft == 0) {
+            Send("AdVideoDidFinish", State().videoSource);
+            return;
+        }
+        --secondsLeft;
+        CallAfter(1, [this] { Tick(); });
+    }
+
+protected:
+    void OnCreate() override { Tick(); }
+};
+
+void ShowVideo() {
+    AdHostRecord& record = AdHostRecord::main();
+    const std::string source = record.state.videoSource;
+    if (!HasAdvert(source)) {
+        host_overlay::Notice("暂时没有可播放的视频", "No video is available right now");
+        Send("AdVideoDidFail", source);
+        return;
+    }
+    if (record.video) return;
+    Object* layer = host_overlay::Show(kVideoTemplate, "HostTestVideo", 1050);
+    if (!layer) {
+        Send("AdVideoDidFail", source);
+        return;
+    }
+    Object& root = *layer->children().front();
+    root.Add<PointerBlocker>();
+    record.video = layer;
+    if (auto* view = root.Get<host_overlay::HostAdvertView>()) {
+        view->closed = [] {
+            AdHostRecord& current = AdHostRecord::main();
+            host_overlay::Close(current.video);
+            current.video = nullptr;
+        };
+    }
+    Send("AdVideoDidStart", source);
+    root.Add<VideoCountdown>();
+}
+
+void Accepted(const char* call) { LOG_DEBUG("host: {} is accepted; a desktop has none", call); }
+
+}  // namespace
+
+const AdHostState& AdHost() { return State(); }
+
+void SetFailingAdNetworks(std::set<std::string> networks) {
+    State().failingNetworks = std::move(networks);
+}
+
+void RegisterAdHost(JavaRegistry& registry, bool testAds) {
+    AdHostRecord::main() = {};
+    State().testAds = testAds;
+
+    registry.Define("com.keltra.common.CommonAd")
+        .Static("InitPlatform",
+                [](const std::string& source, int type, const std::string& /*appId*/,
+                   const std::string& /*appKey*/,
+                   const std::string& adKey) { State().registered[source][type] = adKey; })
+        .Static("SetNoAdDay", [](int day) { State().noAdDay = day; })
+        .Static("SetEnableAdSplash", [](bool enable) { State().enableAdSplash = enable; })
+        .Static("AdSplash_SetConfig",
+                [](const std::string& source, const std::string&, const std::string&) {
+                    LOG_DEBUG("host: splash advert of {} configured", source);
+                });
+
+    registry.Define("com.keltra.common.AdBannerCommon")
+        .Static("adBanner_setAd", [](const std::string& source) { State().bannerSource = source; })
+        .Static("adBanner_show", [](bool isShow, int /*position*/) { ShowBanner(isShow); });
+
+    registry.Define("com.keltra.common.AdInsertCommon")
+        .Static("adIndsert_setAd", [](const std::string& source) { State().insertSource = source; })
+        .Static("adIndsert_show", [] { ShowInsert(); });
+
+    registry.Define("com.keltra.common.AdVideoCommon")
+        .Static("setObjectInfo", [](const std::string&, const std::string&) {})
+        .Static("setType", [](int type) { State().videoType = type; })
+        .Static("setAd", [](const std::string& source) { State().videoSource = source; })
+        .Static("PreLoad",
+                [](const std::string& source) { State().preloadedVideos.insert(source); })
+        .Static("show", [] { ShowVideo(); })
+        .Static("onClick", [] { Accepted("AdVideoCommon.onClick"); });
+
+    registry.Define("com.keltra.common.AdNativeCommon")
+        .Static("adNative_SetObjectInfo", [](const std::string&, const std::string&) {})
+        .Static("adNative_setAd", [](const std::string& source) { State().nativeSource = source; })
+        .Static("adNative_show",
+                [] {
+                    Accepted("AdNativeCommon.adNative_show");
+                    Send("AdNativeDidFail", State().nativeSource);
+                })
+        .Static("adNative_onClick", [] { Accepted("AdNativeCommon.adNative_onClick"); });
+
+    registry.Define("com.keltra.common.AdOfferWallCommon")
+        .Static("setObjectInfo", [](const std::string&, const std::string&) {})
+        .Static("setType", [](int) {})
+        .Static("setAd", [](const std::string&) {})
+        .Static("PreLoad", [](const std::string&) {})
+        .Static("show", [] { Accepted("AdOfferWallCommon.show"); })
+        .Static("onClick", [] { Accepted("AdOfferWallCommon.onClick"); });
+}
+
+}  // namespace zilun

@@ -1,0 +1,81 @@
+#include "host/ads/host_overlay.h"
+
+#include "engine/base/log.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/text.h"
+#include "engine/scene/scene.h"
+#include "engine/system/application.h"
+#include "engine/template/schema.h"
+#include "engine/template/template.h"
+
+namespace zilun {
+
+namespace host_overlay {
+
+ZILUN_COMPONENT(HostAdvertView, Component) {
+    schema.Handler("OnClickClose", &HostAdvertView::OnClickClose);
+}
+
+namespace {
+
+constexpr const char* kNoticeTemplate = "Common/Prefab/Ads/UINotice";
+constexpr const char* kNoticeLayer = "HostNotice";
+constexpr float kNoticeSeconds = 2.0f;
+
+bool IsChinese(SystemLanguage language) {
+    return language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified ||
+           language == SystemLanguage::ChineseTraditional;
+}
+
+/// Ends its layer after a moment.
+class NoticeTimer : public Component {
+protected:
+    void OnCreate() override {
+        CallAfter(kNoticeSeconds, [this] { object().Destroy(); });
+    }
+};
+
+}  // namespace
+
+void HostAdvertView::OnClickClose() {
+    if (closed) closed();
+}
+
+Object* Show(const std::string& path, const char* layerName, int order) {
+    const Template::Ptr look = Template::Load(path);
+    if (!look) {
+        LOG_WARNING("host: the view template {} is missing", path);
+        return nullptr;
+    }
+    Object& layer = Object::Create(layerName);
+    layer.Add<Canvas>().order = order;
+    look->Instantiate(&layer);
+    return &layer;
+}
+
+void Close(Object* shown) {
+    if (shown) shown->Destroy();
+}
+
+Text* TextOf(Object& root, std::string_view name) {
+    Object* found = root.FindDescendant(name);
+    return found ? found->Get<Text>() : nullptr;
+}
+
+void Notice(const char* chinese, const char* english) {
+    const std::string text = IsChinese(Application::main().options().language) ? chinese : english;
+    LOG_DEBUG("host notice: {}", text);
+    for (Object* root : Scene::main().roots()) {
+        if (root->alive() && root->name == kNoticeLayer) {
+            if (Text* shown = TextOf(*root, "Label"); shown && shown->text == text) return;
+        }
+    }
+    Object* layer = Show(kNoticeTemplate, kNoticeLayer, 1100);
+    if (!layer) return;
+    if (Text* label = TextOf(*layer, "Label")) label->text = text;
+    layer->Add<NoticeTimer>();
+}
+
+}  // namespace host_overlay
+
+}  // namespace zilun

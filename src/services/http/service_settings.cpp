@@ -1,0 +1,70 @@
+#include "services/http/service_settings.h"
+
+#include <array>
+
+#include "engine/base/json.h"
+#include "framework/app/files/file_util.h"
+
+namespace zilun {
+
+void ServiceSettings::Init() {
+    if (!FileUtil::FileIsExistAsset(FILE)) return;
+    const auto text = FileUtil::ReadStringAsset(FILE);
+    if (!text) return;
+    const Json root = Json::Parse(*text, FILE);
+    if (const auto hosts = root.Find("hosts")) {
+        for (const std::string& key : hosts->Keys()) {
+            std::string origin = (*hosts)[key].AsString();
+            while (!origin.empty() && origin.back() == '/') origin.pop_back();
+            hosts_[key] = std::move(origin);
+        }
+    }
+    sign = root.GetString("sign");
+    t = root.GetString("t");
+    if (const auto speech = root.Find("speech")) {
+        speechClientId = speech->GetString("client_id");
+        speechClientSecret = speech->GetString("client_secret");
+        speechCuid = speech->GetString("cuid");
+    }
+}
+
+std::string ServiceSettings::Host(std::string_view key) const {
+    const auto found = hosts_.find(key);
+    return found == hosts_.end() ? "" : found->second;
+}
+
+std::string ServiceSettings::Url(std::string_view key, std::string_view pathAndQuery) const {
+    const std::string origin = Host(key);
+    if (origin.empty()) return "";
+    return origin + std::string(pathAndQuery);
+}
+
+void ServiceSettings::Reload() {
+    ServiceSettings& settings = main();
+    settings = ServiceSettings();
+    settings.Init();
+}
+
+std::string RedactUrl(std::string_view url) {
+    static constexpr std::array<std::string_view, 3> kSecret = {
+        "client_secret=", "tok=", "access_token="};
+    std::string out(url);
+    for (const std::string_view name : kSecret) {
+        std::size_t at = 0;
+        while ((at = out.find(name, at)) != std::string::npos) {
+            const bool startsParameter = at > 0 && (out[at - 1] == '?' || out[at - 1] == '&');
+            const std::size_t value = at + name.size();
+            if (!startsParameter) {
+                at = value;
+                continue;
+            }
+            std::size_t end = out.find('&', value);
+            if (end == std::string::npos) end = out.size();
+            out.replace(value, end - value, "***");
+            at = value + 3;
+        }
+    }
+    return out;
+}
+
+}  // namespace zilun

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/base/singleton.h"
+
+namespace zilun {
+
+/// The web hosts and credentials of the services, from "GameData/common/services.json". Every
+/// host ships blank, and an address on a blank host is empty, so the request fails at once and
+/// nothing is sent.
+class ServiceSettings : public Singleton<ServiceSettings> {
+public:
+    static constexpr const char* FILE = "GameData/common/services.json";
+
+    /// A missing file leaves every host blank; a malformed one throws, naming it.
+    void Init();
+
+    /// The origin of a host key ("country", "taptap", "cloud", ...), without a trailing "/".
+    std::string Host(std::string_view key) const;
+    /// The host's origin followed by `pathAndQuery`; empty when the host is blank.
+    std::string Url(std::string_view key, std::string_view pathAndQuery) const;
+
+    /// Read again on the next use, for a test that writes the file.
+    static void Reload();
+
+    std::string sign;  ///< With `t`, the signature of the house-banner list address.
+    std::string t;
+    std::string speechClientId;
+    std::string speechClientSecret;
+    std::string speechCuid;
+
+private:
+    std::map<std::string, std::string, std::less<>> hosts_;
+};
+
+/// `url` with the values of its secret query parameters (client secrets and tokens) replaced by
+/// "***", for logs.
+std::string RedactUrl(std::string_view url);
+
+}  // namespace zilun

@@ -1,0 +1,159 @@
+#include "services/version/app_version.h"
+
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/java/java.h"
+#include "engine/system/application.h"
+#include "framework/app/config/config.h"
+#include "framework/app/gate/app_check_gate.h"
+#include "framework/app/scene/screen_router.h"
+#include "framework/app/settings/common.h"
+#include "services/bridge/notice.h"
+#include "services/http/ip_info.h"
+#include "services/http/service_settings.h"
+#include "services/version/app_version_base.h"
+
+namespace zilun {
+
+bool AppVersion::appCheckHasFinished() { return AppCheckGate::appCheckHasFinished(); }
+
+bool AppVersion::appForPad() { return AppCheckGate::appForPad(); }
+
+AppVersion::AppVersion() = default;
+AppVersion::~AppVersion() = default;
+
+void AppVersion::Init() { LOG_DEBUG("AppVersion Init"); }
+
+void AppVersion::StartParseVersion() {
+    const std::string channel = Config::main().channel();
+    ownChecker_.reset();
+    if (Common::isiOS()) {
+        ownChecker_ = std::make_unique<AppVersionAppstore>();
+    } else if (Common::isWinUWP()) {
+        ownChecker_ = std::make_unique<AppVersionWin>();
+    } else if (channel == "huawei") {
+        appVersionBase = &AppVersionHuawei::main();
+    } else if (channel == "xiaomi") {
+        ownChecker_ = std::make_unique<AppVersionXiaomi>();
+    } else if (channel == "taptap") {
+        ownChecker_ = std::make_unique<AppVersionTaptap>();
+    } else if (channel == "gp") {
+        ownChecker_ = std::make_unique<AppVersionGP>();
+    } else {
+        ownChecker_ = std::make_unique<AppVersionBase>();
+    }
+    if (ownChecker_) appVersionBase = ownChecker_.get();
+    appVersionBase->callbackFinished = [this](AppVersionBase& app) {
+        OnAppVersionBaseFinished(app);
+    };
+    appVersionBase->Init();
+    waitingForCheck_ = true;
+    appVersionBase->StartParseVersion();
+}
+
+void AppVersion::OnAppVersionBaseFinished(AppVersionBase& /*app*/) {
+    if (!waitingForCheck_) return;
+    waitingForCheck_ = false;
+    if (callbackFinished) callbackFinished(*this);
+}
+
+bool AppVersion::appNeedUpdate() const { return appVersionBase && appVersionBase->appNeedUpdate; }
+
+std::string AppVersion::strUpdateNote() const {
+    return appVersionBase ? appVersionBase->strUpdateNote.value_or("") : "";
+}
+
+std::string AppVersion::strUrlComment() const {
+    return appVersionBase ? appVersionBase->strUrlComment : "";
+}
+
+std::string AppVersion::strUrlAppstore() const {
+    return appVersionBase ? appVersionBase->strUrlAppstore : "";
+}
+
+namespace {
+
+std::string ReviewUrl(const std::string& source, const std::string& appId) {
+    const ServiceSettings& hosts = ServiceSettings::main();
+    if (source == "appstore") {
+        return hosts.Url("appstore", (IPInfo::isInChina() ? "/cn/app/id" : "/us/app/id") + appId);
+    }
+    if (source == "taptap") return hosts.Url("taptap", "/app/" + appId + "/review");
+    if (source == "xiaomi") return hosts.Url("xiaomi", "/details?id=" + Common::GetAppPackage());
+    if (source == "huawei") return hosts.Url("huawei", "/app/C" + appId);
+    return "";
+}
+
+}  // namespace
+
+std::string AppVersion::MarketPackageOf(const std::string& source) {
+    if (source == "taptap") return PACKAGE_APPSTORE_TAPTAP;
+    if (source == "xiaomi") return PACKAGE_APPSTORE_XIAOMI;
+    if (source == "huawei") return PACKAGE_APPSTORE_HUAWEI;
+    return "";
+}
+
+std::string AppVersion::GetUrlOfComment(const std::string& source) {
+    return ReviewUrl(source, Config::main().appId());
+}
+
+void AppVersion::OnComment() {
+    const auto& stores = Config::main().listAppStore;
+    if (stores.size() < 2) {
+        if (!stores.empty()) DoComment(*stores.front());
+        return;
+    }
+    ScreenRouter::main().ShowCommentPicker([this](const std::string& store) {
+        ItemInfo item;
+        item.source = store;
+        item.appid = Config::main().GetAppIdOfStore(store);
+        OnUICommentDidClick(item);
+    });
+}
+
+void AppVersion::OnUICommentDidClick(const ItemInfo& item) {
+    if (callBackCommentClick) callBackCommentClick(&item);
+}
+
+void AppVersion::DoComment(const ItemInfo& info) {
+    const std::string url = ReviewUrl(info.source, Config::main().GetAppIdOfStore(info.source));
+    if (Common::BlankString(url)) {
+        LOG_DEBUG("strUrlComment is Empty");
+    } else {
+        if (callBackCommentClick) callBackCommentClick(nullptr);
+        LOG_DEBUG("strUrlComment::{}", url);
+    }
+    GotoToAppstoreApp(info.source, Common::GetAppPackage(), MarketPackageOf(info.source), url);
+}
+
+void AppVersion::GotoComment() {
+    std::string store = "appstore";
+    if (Common::isAndroid()) {
+        const std::string channel = Config::main().channel();
+        if (channel == "huawei" || channel == "xiaomi" || channel == "taptap") store = channel;
+    }
+    GotoToAppstoreApp(store, Common::GetAppPackage(), MarketPackageOf(store),
+                      GetUrlOfComment(store));
+}
+
+void AppVersion::GotoToAppstoreApp(const std::string& appstore, const std::string& appPackage,
+                                   const std::string& marketPkg, const std::string& url) {
+    LOG_DEBUG("GotoToAppstoreApp appstore={} appPackage={} marketPkg={} url{}", appstore,
+              appPackage, marketPkg, url);
+    if (Common::isAndroid() && appstore != "taptap") {
+        try {
+            StartActivity({.action = Intent::ACTION_VIEW,
+                           .data = "market://details?id=" + appPackage,
+                           .package = marketPkg});
+            return;
+        } catch (const Error& error) {
+            // No store app is installed, or the key has none: the web page is the other address.
+            LOG_DEBUG("GotoToAppstoreApp: {}", error.what());
+        }
+    }
+    if (Common::BlankString(url) || !Application::main().OpenUrl(url)) {
+        ShowNotice(NoticeText::kNoStore);
+    }
+}
+
+}  // namespace zilun

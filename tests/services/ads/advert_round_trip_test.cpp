@@ -1,0 +1,213 @@
+#include <vector>
+
+#include "engine/java/java_registry.h"
+#include "engine/scene/scene.h"
+#include "engine/system/screen.h"
+#include "host/ads/ad_host.h"
+#include "services/adconfig/ad_config.h"
+#include "services/ads/ad_kit_common.h"
+#include "services/services_fixture.h"
+
+namespace zilun {
+namespace {
+
+using AdType = AdKitCommon::AdType;
+using AdStatus = AdKitCommon::AdStatus;
+
+struct Result {
+    AdType type;
+    AdStatus status;
+    std::string text;  ///< "-" for none.
+
+    bool operator==(const Result&) const = default;
+};
+
+constexpr const char* kAppFile = R"({"platform": [
+    {"source": "admob", "appid": "app-admob", "key_banner": "app-banner", "key_insert": "app-insert",
+     "key_video": "app-video"}]})";
+
+constexpr const char* kCommonFile = R"({
+    "ad_source": {"source_splash": "gdt", "source_splash_insert": "gdt", "source_insert": "gdt",
+                  "source_banner": "gdt"},
+    "platform": [
+      {"source": "gdt", "appid": "gdt-id", "key_banner": "gdt-banner", "key_insert": "gdt-insert",
+       "key_video": "gdt-video"},
+      {"source": "chsj", "appid": "chsj-id", "key_banner": "chsj-banner", "key_insert": "chsj-insert"},
+      {"source": "admob", "appid": "common-admob", "key_banner": "common-banner",
+       "key_insert": "common-insert"}]})";
+
+constexpr const char* kPriorityFile = R"({
+    "priority_banner": [{"source": "gdt"}, {"source": "chsj"}, {"source": "admob"}],
+    "priority_insert": [{"source": "gdt"}, {"source": "admob"}],
+    "priority_splash": [{"source": "gdt"}],
+    "priority_splash_insert": [{"source": "gdt"}],
+    "priority_video": [{"source": "unity"}, {"source": "gdt"}],
+    "priority_native": [{"source": "gdt"}]})";
+
+class AdvertTest : public ServicesFixture {
+protected:
+    void SetUp() override {
+        ServicesFixture::SetUp();
+        WriteAsset("GameData/adconfig/ad_config_android.json", kAppFile);
+        WriteResource("ConfigDataCommon/adconfig/cn/ad_config_common_android.json", kCommonFile);
+        WriteResource("ConfigDataCommon/adconfig/cn/ad_config_priority_android.json",
+                      kPriorityFile);
+        WriteChannel("taptap");
+        CopyAdvertViews();
+    }
+
+    /// The app with the advert front on the object that the plug-in addresses.
+    AdKitCommon& Start(bool testAds, std::set<std::string> failing = {}) {
+        HostInfo host = DefaultHost();
+        host.channel = "taptap";
+        host.navigationBarHeight = 96;
+        StartApp(AndroidOptions(), host);
+        RegisterAdHost(JavaRegistry::main(), testAds);
+        SetFailingAdNetworks(std::move(failing));
+        AdKitCommon& front = Object::Create(kAdReceiver).Add<AdKitCommon>();
+        const auto record = [this](AdType type, AdStatus status, const std::string* str) {
+            results.push_back({type, status, str ? *str : "-"});
+        };
+        front.callbackFinish = record;
+        front.callbackAdVideoFinish = record;
+        return front;
+    }
+
+    /// Taps the close button of the test advert on the layer `layer`, as a player would.
+    void TapClose(const char* layer) {
+        Object* shown = Scene::main().Find(layer);
+        ASSERT_NE(shown, nullptr) << layer;
+        Object* button = shown->FindDescendant("BtnClose");
+        ASSERT_NE(button, nullptr);
+        const Vec2 centre = button->transform().worldBounds().centre();
+        driver().Tap({centre.x, static_cast<float>(Screen::main().height()) - centre.y});
+    }
+
+    std::vector<Result> results;
+};
+
+TEST_F(AdvertTest, TheConfigurationRegistersEveryNetworkWithThePlugIn) {
+    Start(false);
+    const AdConfig& config = AdConfig::main();
+    EXPECT_TRUE(config.readError.empty()) << config.readError;
+
+    const auto& registered = AdHost().registered;
+    ASSERT_EQ(registered.size(), 3u) << "the app's admob, then gdt and chsj";
+    EXPECT_EQ(registered.at("admob").at(AdConfigParser::SOURCE_TYPE_BANNER), "app-banner")
+        << "the app's own entry wins over the common one";
+    EXPECT_EQ(registered.at("chsj").at(AdConfigParser::SOURCE_TYPE_VIDEO), "0");
+    EXPECT_EQ(registered.at("gdt").size(), 7u);
+    EXPECT_TRUE(AdHost().enableAdSplash);
+
+    EXPECT_EQ(config.GetAdKey("admob", AdConfigParser::SOURCE_TYPE_INSERT), "app-insert");
+    EXPECT_EQ(config.GetAdKey("admob", 7), "0");
+    EXPECT_EQ(config.GetAdKey("vungle", 1), "0");
+    EXPECT_EQ(config.GetAppId("gdt"), "gdt-id");
+    EXPECT_EQ(config.GetAppId("vungle"), "0");
+    EXPECT_EQ(config.GetAdSource(AdConfigParser::SOURCE_TYPE_VIDEO), "unity")
+        << "no source_video: the default stays";
+    EXPECT_EQ(config.GetAdSource(AdConfigParser::SOURCE_TYPE_NATIVE), "gdt");
+    EXPECT_EQ(config.GetAdSource(9), "gdt");
+}
+
+TEST_F(AdvertTest, TheInmobiChannelServesEveryKindFromInmobi) {
+    WriteChannel("inmobi");
+    Start(false);
+    for (int type = 0; type <= 6; ++type) EXPECT_EQ(AdConfig::main().GetAdSource(type), "inmobi");
+}
+
+TEST_F(AdvertTest, AMissingCommonFileLeavesTheNetworksUnregistered) {
+    WriteResource("ConfigDataCommon/adconfig/cn/ad_config_common_android.json",
+                  "{\"platform\": []}");
+    Start(false);
+    EXPECT_NE(AdConfig::main().readError.find("ad_source"), std::string::npos)
+        << AdConfig::main().readError;
+    EXPECT_TRUE(AdHost().registered.empty());
+}
+
+TEST_F(AdvertTest, WithoutAdvertsTheBannerWalksItsListOnceAndReportsOneFailure) {
+    AdKitCommon& front = Start(false);
+    front.InitAdBanner();
+    FinishTransfers();
+    RunFrames(5);
+    EXPECT_EQ(results, (std::vector<Result>{{AdType::BANNER, AdStatus::FAIL, "-"}}));
+    EXPECT_EQ(AdHost().bannerSource, "admob") << "gdt, then chsj, then admob were asked";
+
+    // Walked once: the cursor is past the end, so a failure reports at once.
+    results.clear();
+    front.AdBannerDidReceiveAdFail("admob");
+    EXPECT_EQ(results, (std::vector<Result>{{AdType::BANNER, AdStatus::FAIL, "-"}}));
+    EXPECT_EQ(AdConfig::main().GetNextPriority(AdConfigParser::SOURCE_TYPE_BANNER), nullptr);
+}
+
+TEST_F(AdvertTest, ATestBannerArrivesFromTheFirstNetworkThatHasOne) {
+    AdKitCommon& front = Start(true, {"gdt"});
+    front.InitAdBanner();
+    RunFrames(5);
+    EXPECT_EQ(results, (std::vector<Result>{{AdType::BANNER, AdStatus::SUCCESFULL, "1080:168"}}));
+    EXPECT_EQ(AdHost().bannerSource, "chsj");
+    EXPECT_FLOAT_EQ(front.heightAdScreen, 168 + 96);
+    EXPECT_NE(Scene::main().Find("HostTestBanner"), nullptr);
+
+    front.ShowAdBanner(false);
+    EXPECT_EQ(Scene::main().Find("HostTestBanner"), nullptr);
+    EXPECT_FLOAT_EQ(front.heightAdScreen, 168 + 96) << "hiding keeps the last heights";
+}
+
+TEST_F(AdvertTest, ATestInterstitialStartsAndClosesWithItsButton) {
+    AdKitCommon& front = Start(true);
+    front.InitAdInsert();
+    front.ShowAdInsert(100);
+    RunFrames(2);
+    EXPECT_EQ(results, (std::vector<Result>{{AdType::INSERT, AdStatus::START, "-"}}));
+    TapClose("HostTestInterstitial");
+    RunFrames(2);
+    EXPECT_EQ(results.back(), (Result{AdType::INSERT, AdStatus::CLOSE, "-"}));
+    EXPECT_EQ(Scene::main().Find("HostTestInterstitial"), nullptr);
+}
+
+TEST_F(AdvertTest, OnlyATestVideoWatchedToItsEndGivesTheReward) {
+    AdKitCommon& front = Start(true);
+    front.ShowAdVideo();
+    RunFrames(2);
+    EXPECT_EQ(AdHost().videoType, 1);
+    EXPECT_EQ(results, (std::vector<Result>{{AdType::VIDEO, AdStatus::START, "-"}}));
+    RunFrames(60 * (kTestVideoSeconds + 1));
+    EXPECT_EQ(results.back(), (Result{AdType::VIDEO, AdStatus::SUCCESFULL, "advideo"}));
+    ASSERT_TRUE(Scene::main().SendMessage("TestVideo", "OnClickClose", ""));
+
+    results.clear();
+    front.ShowAdVideo();
+    RunFrames(60 * 2);
+    TapClose("HostTestVideo");
+    EXPECT_EQ(Scene::main().Find("HostTestVideo"), nullptr);
+    RunFrames(60 * (kTestVideoSeconds + 1));
+    EXPECT_EQ(results, (std::vector<Result>{{AdType::VIDEO, AdStatus::START, "-"}}));
+}
+
+TEST_F(AdvertTest, WithoutAdvertsAVideoFailsOnceWithANotice) {
+    AdKitCommon& front = Start(false);
+    front.ShowAdVideo();
+    RunFrames(5);
+    EXPECT_EQ(results, (std::vector<Result>{{AdType::VIDEO, AdStatus::FAIL, "-"}}));
+    int notices = 0;
+    for (Object* root : Scene::main().roots()) notices += root->name == "HostNotice" ? 1 : 0;
+    EXPECT_EQ(notices, 1) << "one notice for the whole walk";
+}
+
+TEST_F(AdvertTest, AClosedGateAsksThePlugInForNothing) {
+    WriteChannel("xiaomi");
+    AdKitCommon& front = Start(true);
+    front.InitAdBanner();
+    front.InitAdInsert();
+    front.ShowAdInsert(100);
+    front.ShowAdVideo();
+    RunFrames(5);
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(AdHost().bannerSource.empty());
+    EXPECT_TRUE(AdHost().insertSource.empty());
+    EXPECT_TRUE(AdHost().videoSource.empty());
+}
+
+}  // namespace
+}  // namespace zilun
