@@ -16,6 +16,22 @@ void AppFixture::SetUp() {
     WriteResource("ConfigDataCommon/Image/ImageRes.json", "{}");
     WriteResource("ConfigData/Image/ImageRes.json", "{}");
     WriteResource("ConfigData/Color/Color.json", "{}");
+    // Every web host blank: nothing leaves the test. No network has an advert.
+    WriteAsset("GameData/common/services.json", R"({"hosts": {}})");
+    for (const char* file : {"ad_config_android", "ad_config_android_hd"}) {
+        WriteAsset(std::string("GameData/adconfig/") + file + ".json", R"({"platform": []})");
+    }
+    for (const char* region : {"cn", "other"}) {
+        const std::string folder = std::string("ConfigDataCommon/adconfig/") + region;
+        WriteResource(folder + "/ad_config_common_android.json",
+                      R"({"ad_source": {"source_splash": "", "source_splash_insert": "",
+                                        "source_insert": "", "source_banner": ""},
+                         "platform": []})");
+        WriteResource(folder + "/ad_config_priority_android.json",
+                      R"({"priority_banner": [], "priority_insert": [], "priority_splash": [],
+                          "priority_splash_insert": [], "priority_video": [],
+                          "priority_native": []})");
+    }
     WriteChannel("xiaomi");
 }
 
