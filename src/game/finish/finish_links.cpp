@@ -1,0 +1,23 @@
+#include "game/finish/finish_links.h"
+
+#include "framework/app/scene/screen_router.h"
+
+namespace zilun {
+
+void FinishLinks::ShowShop(IPopViewControllerDelegate* dele) {
+    if (showShop) {
+        showShop(dele);
+    } else {
+        ScreenRouter::main().ShowShop();
+    }
+}
+
+void FinishLinks::ShowAdVideo() {
+    if (showAdVideo) showAdVideo();
+}
+
+void FinishLinks::OnComment() {
+    if (onComment) onComment();
+}
+
+}  // namespace zilun

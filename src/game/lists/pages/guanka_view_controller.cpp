@@ -1,0 +1,121 @@
+#include "game/lists/pages/guanka_view_controller.h"
+
+#include "content/levels/parse/game_level_parse.h"
+#include "content/levels/place/language_manager.h"
+#include "content/levels/place/level_manager.h"
+#include "engine/base/log.h"
+#include "engine/template/schema.h"
+#include "framework/app/files/file_util.h"
+#include "framework/app/settings/common.h"
+#include "framework/ui/widgets/ui_text.h"
+#include "game/flow/game_manager.h"
+#include "game/lists/rules/list_rules.h"
+
+namespace zilun {
+
+ZILUN_COMPONENT(UIGuankaBase, UIListPage) {}
+ZILUN_COMPONENT(UIGuankaController, UIGuankaBase) {}
+
+void UIGuankaController::OnCreate() {
+    UIGuankaBase::OnCreate();
+    LoadPrefab();
+    const float cellHeight = cellItemPrefab ? [this] {
+        // The cell template says what size it wants; building one is the only way to ask.
+        UICellItemBase& probe = cellItemPrefab.Instantiate(&object());
+        const float wanted = probe.GetCellHeight();
+        probe.object().Destroy();
+        return wanted;
+    }()
+                                            : 0.0f;
+    baseSize_ = GuankaCellBaseSize(static_cast<int>(cellHeight), Common::appType());
+
+    const std::optional<Bytes> table = FileUtil::ReadDataAuto(LanguageManager::FILE_PLACE);
+    OnGetLanguageFileDidFinish(table.has_value(), table ? *table : Bytes{}, false);
+
+    LevelManager::main().ParseGuanka();
+    if (const ItemListPtr& levels = GameLevelParse::main().listGuanka) listItem = *levels;
+    UpdateTable(false);
+}
+
+void UIGuankaController::OnFirstFrame() {
+    LayOut();
+    OnUIDidFinish(0);
+}
+
+void UIGuankaController::LoadPrefab() {
+    UITableViewControllerBase::LoadPrefab();
+    cellItemPrefab = LoadPrefabOr(kCellItemPrefab, kCellItemPrefabCommon);
+}
+
+void UIGuankaController::UpdateTable(bool isLoad) {
+    FitGrid(baseSize_, LevelManager::main().maxGuankaNum());
+    if (isLoad && tableView) tableView->ReloadData();
+}
+
+void UIGuankaController::OnGetLanguageFileDidFinish(bool isSuccess, const Bytes& data,
+                                                    bool /*isLocal*/) {
+    languagePlace = &Language::main();
+    if (isSuccess) {
+        languagePlaceOwn = std::make_unique<Language>();
+        languagePlaceOwn->Init(data, LanguageManager::FILE_PLACE);
+        languagePlaceOwn->SetLanguage(Language::main().GetLanguage(), false);
+        languagePlace = languagePlaceOwn.get();
+    }
+    LevelManager& levels = LevelManager::main();
+    const int total = levels.placeTotal();
+    LOG_DEBUG("UIGuankaController place total={} index={}", total, levels.placeLevel);
+    if (levels.placeLevel >= total) return;
+    const ItemInfoPtr place = levels.GetPlaceItemInfo(levels.placeLevel);
+    if (place && textTitle) textTitle->SetText(languagePlace->GetString(place->title));
+}
+
+void UIGuankaController::LayOut() {
+    UIGuankaBase::LayOut();
+    UpdateTable(true);
+}
+
+void UIGuankaController::OnClickBtnBack() { PopPage(); }
+
+void UIGuankaController::OnCellItemDidClick(UICellItemBase& item) {
+    if (item.IsLock()) return;
+    tick = Common::GetCurrentTimeMs();
+    GotoGame(item.index);
+}
+
+void UIGuankaController::GotoGame(int idx) {
+    LevelManager::main().SetGameLevel(idx);
+    GameManager::main().GotoGame(controller());
+}
+
+void GuankaViewController::Init() {
+    uiGuankaPrefab = LoadPrefabOr(kPrefabDir + GetPrefabName(), kPrefabCommon);
+}
+
+std::string GuankaViewController::GetPrefabName() {
+    name = "UIGuanka" + Common::appType();
+    return name;
+}
+
+void GuankaViewController::ViewDidLoad() {
+    UIViewController::ViewDidLoad();
+    CreateUI();
+}
+
+void GuankaViewController::CreateUI() {
+    UIGuankaBase& view = uiGuankaPrefab.Instantiate();
+    view.indexPlace = indexPlace;
+    uiGuanka = &view;
+    view.SetController(*this);
+    ClonePrefabRectTransform(uiGuankaPrefab.source(), view.object());
+}
+
+void GuankaViewController::LayOutView() {
+    UIViewController::LayOutView();
+    if (UIGuankaBase* view = uiGuanka.get()) view->LayOut();
+}
+
+void GuankaViewController::PreLoadDataForWeb() {
+    if (UIGuankaBase* view = uiGuanka.get()) view->PreLoadDataForWeb();
+}
+
+}  // namespace zilun

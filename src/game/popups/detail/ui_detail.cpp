@@ -1,0 +1,200 @@
+#include "game/popups/detail/ui_detail.h"
+
+#include "content/db/dictionary/db_idiom.h"
+#include "content/db/favourites/db_love.h"
+#include "content/levels/parse/game_level_parse.h"
+#include "content/levels/place/language_manager.h"
+#include "engine/base/log.h"
+#include "engine/template/schema.h"
+#include "framework/app/caches/image_res.h"
+#include "framework/app/settings/common.h"
+#include "framework/ui/view/app_links.h"
+#include "framework/ui/widgets/ui_button.h"
+#include "framework/ui/widgets/ui_text.h"
+#include "framework/ui/widgets/ui_text_view.h"
+
+namespace zilun {
+
+ZILUN_COMPONENT(UIDetailIdiom, UIDetailBase) {}
+ZILUN_COMPONENT(UIDetailRiddle, UIDetailBase) {}
+ZILUN_COMPONENT(UIDetailXiehouyu, UIDetailBase) {}
+ZILUN_COMPONENT(UIWordDetail, UIGamePopBase) {
+    schema.Field("btnAdd", &UIWordDetail::btnAddLove);
+    schema.Handler("OnClickBtnAdd", &UIWordDetail::OnClickBtnAdd);
+}
+
+namespace {
+
+constexpr int kBodyFontSize = 80;
+
+template <class Record>
+const Record* RecordOf(const ItemInfoPtr& info) {
+    const auto* level = dynamic_cast<const WordItemInfo*>(info.get());
+    return level ? dynamic_cast<const Record*>(level->dbInfo.get()) : nullptr;
+}
+
+}  // namespace
+
+// Idiom.
+
+void UIDetailIdiom::OnCreate() {
+    UIDetailBase::OnCreate();
+    SetBodyFontSize(kBodyFontSize);
+    SetBody("");
+    SetActive(textPinyin.get(), true);
+    StyleTabs();
+    indexSegment = 0;
+}
+
+void UIDetailIdiom::OnFirstFrame() {
+    UIDetailBase::OnFirstFrame();
+    UpdateSegment();
+    LayOut();
+}
+
+void UIDetailIdiom::UpdateSegment() {
+    UISegment* tabs = uiSegment.get();
+    if (!tabs) return;
+    for (const char* key : {KEY_GAMEWIN_INFO_TRANSLATION, KEY_GAMEWIN_INFO_ALBUM}) {
+        auto tab = std::make_shared<ItemInfo>();
+        tab->id = key;
+        tab->title = Language::main().GetString(key);
+        tabs->AddItem(tab);
+    }
+}
+
+void UIDetailIdiom::UpdateItem(const WordItemInfoPtr& info) {
+    infoItem = info;
+    CallAfter(0.1f, [this] { UpdateItemInternal(); });
+}
+
+void UIDetailIdiom::UpdateItemInternal() {
+    UISegment* tabs = uiSegment.get();
+    if (!tabs) {
+        UpdateText(nullptr);
+        return;
+    }
+    tabs->UpdateList();
+    tabs->Select(indexSegment, true);
+}
+
+void UIDetailIdiom::UpdateText(const ItemInfoPtr& tab) {
+    if (infoItem) GameLevelParse::main().ParseItem(infoItem);
+    const auto* idiom = RecordOf<IdiomItemInfo>(infoItem);
+    SetTitle(idiom ? idiom->title : "");
+    if (textPinyin) textPinyin->SetText(idiom ? idiom->pronunciation : "");
+    SetBody(IdiomBody(idiom, tab ? tab->id : ""));
+    UIDetailBase::UpdateText(tab);
+}
+
+LoveStore UIDetailIdiom::love() const { return LoveStore::Of(DBLoveIdiom::main()); }
+
+// Riddle.
+
+void UIDetailRiddle::OnCreate() {
+    UIDetailBase::OnCreate();
+    SetBodyFontSize(kBodyFontSize);
+}
+
+void UIDetailRiddle::OnFirstFrame() {
+    UIDetailBase::OnFirstFrame();
+    LayOut();
+}
+
+void UIDetailRiddle::UpdateText(const ItemInfoPtr& info) {
+    infoItem = std::dynamic_pointer_cast<WordItemInfo>(info);
+    const auto* riddle = RecordOf<DBInfoRiddle>(info);
+    if (riddle) SetBody(TwoPartBody(riddle->head, riddle->end, riddle->type));
+    UIDetailBase::UpdateText(info);
+}
+
+LoveStore UIDetailRiddle::love() const { return LoveStore::Of(DBLoveRiddle::main()); }
+
+// Saying.
+
+void UIDetailXiehouyu::OnCreate() {
+    UIDetailBase::OnCreate();
+    SetBodyFontSize(kBodyFontSize);
+}
+
+void UIDetailXiehouyu::OnFirstFrame() {
+    UIDetailBase::OnFirstFrame();
+    LayOut();
+}
+
+void UIDetailXiehouyu::UpdateText(const ItemInfoPtr& info) {
+    infoItem = std::dynamic_pointer_cast<WordItemInfo>(info);
+    const auto* saying = RecordOf<DBInfoXiehouyu>(info);
+    if (saying) SetBody(TwoPartBody(saying->head, saying->end));
+    UIDetailBase::UpdateText(info);
+}
+
+LoveStore UIDetailXiehouyu::love() const { return LoveStore::Of(DBLoveXiehouyu::main()); }
+
+// Word.
+
+void UIWordDetail::OnCreate() {
+    UIGamePopBase::OnCreate();
+    SetBodyFontSize(kBodyFontSize);
+    if (textView) textView->SetTextColor(ColorConfig::main().GetColor("GameWinTextView"));
+    if (textTitle) textTitle->SetColor(ColorConfig::main().GetColor("GameWinTitle"));
+    indexSegment = 0;
+}
+
+void UIWordDetail::OnFirstFrame() {
+    UIGamePopBase::OnFirstFrame();
+    LayOut();
+}
+
+void UIWordDetail::UpdateItem(const WordItemInfoPtr& info) {
+    infoItem = info;
+    if (!info) return;
+    auto word = std::make_shared<DBWordItemInfo>();
+    DBWord::main().GetItemById(*word, info->id);
+    info->dbInfo = word;
+    LOG_DEBUG(" id={} title={} translation={}", info->id, word->title, word->translation);
+    std::string title = info->title;
+    if (Common::BlankString(title)) {
+        const Language* game = LanguageManager::main().languageGame.get();
+        title = game ? game->GetString(info->id) : info->id;
+    }
+    SetTitle(title);
+    UpdateLoveStatus();
+    UpdateText(nullptr);
+}
+
+void UIWordDetail::UpdateText(const ItemInfoPtr& /*tab*/) {
+    if (!infoItem) return;
+    SetBody(WordDetailBody(dynamic_cast<const DBWordItemInfo*>(infoItem->dbInfo.get())));
+}
+
+void UIWordDetail::LayOut() {
+    transform().SetSize(app_links::CanvasSize() * kCanvasShare);
+    const Vec2 size = transform().size();
+    const bool landscape = app_links::IsLandscape();
+    if (UITextView* text = textView.get()) {
+        const float left = 32;
+        const float right = landscape ? 452 : 32;
+        const float top = 400;
+        const float bottom = landscape ? 32 : 200;
+        Transform& rect = text->transform();
+        rect.anchorMin = rect.anchorMax = rect.pivot = Vec2(0.5f);
+        rect.SetSize({size.x - left - right, size.y - top - bottom});
+        rect.anchoredPosition = {(left - right) / 2, (bottom - top) / 2};
+        text->LayOut();
+    }
+    if (Object* holder = objLayoutBtn.get()) {
+        Transform& rect = holder->transform();
+        rect.anchorMin = rect.anchorMax = rect.pivot = Vec2(0.5f);
+        if (landscape) {
+            rect.SetSize({420, size.y});
+            rect.anchoredPosition = {size.x / 2 - 242, 0};
+        } else {
+            rect.SetSize({size.x, 160});
+            rect.anchoredPosition = {0, -size.y / 2 + 112};
+        }
+        ArrangeButtons(holder);
+    }
+}
+
+}  // namespace zilun

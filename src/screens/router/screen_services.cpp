@@ -1,0 +1,44 @@
+#include "screens/router/screen_services.h"
+
+#include "engine/base/singleton.h"
+#include "services/bridge/share.h"
+#include "services/version/app_version.h"
+
+namespace zilun {
+namespace {
+
+struct ServicesSlot : Singleton<ServicesSlot> {
+    std::unique_ptr<ScreenServices> services = std::make_unique<ScreenServices>();
+};
+
+}  // namespace
+
+ScreenServices& ScreenServices::main() { return *ServicesSlot::main().services; }
+
+void ScreenServices::Set(std::unique_ptr<ScreenServices> services) {
+    ServicesSlot::main().services =
+        services ? std::move(services) : std::make_unique<ScreenServices>();
+}
+
+void ScreenServices::GotoComment() { AppVersion::main().GotoComment(); }
+
+void ScreenServices::OnComment() { AppVersion::main().OnComment(); }
+
+void ScreenServices::DoComment(const ItemInfo& store) { AppVersion::main().DoComment(store); }
+
+void ScreenServices::GotoToAppstoreApp(const std::string& store, const std::string& package,
+                                       const std::string& market, const std::string& url) {
+    AppVersion::main().GotoToAppstoreApp(store, package, market, url);
+}
+
+bool ScreenServices::appNeedUpdate() { return AppVersion::main().appNeedUpdate(); }
+
+std::string ScreenServices::strUpdateNote() { return AppVersion::main().strUpdateNote(); }
+
+std::string ScreenServices::strUrlAppstore() { return AppVersion::main().strUrlAppstore(); }
+
+void ScreenServices::SetShareReceiver(const std::string& objectName) {
+    Share::main().SetObjectInfo(objectName);
+}
+
+}  // namespace zilun

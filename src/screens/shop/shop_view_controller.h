@@ -1,0 +1,97 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/base/singleton.h"
+#include "framework/records/item_info.h"
+#include "framework/ui/controller/pop_view_controller.h"
+#include "framework/ui/table/ui_table_view_controller_base.h"
+#include "game/flow/game_services.h"
+
+namespace zilun {
+
+class Image;
+class UIImage;
+class UIText;
+
+/// The coins that the shop owes: a tap on the video row is owed its coins when that video
+/// finishes, a tap on the share row when a target is picked. Each tap is paid at most once, and
+/// the debt outlives the shop, so a video that ends after the shop has closed still pays.
+class ShopRewards : public Singleton<ShopRewards> {
+public:
+    void OweForVideo(int gold) { videoGold = gold; }
+    void OweForShare(int gold) { shareGold = gold; }
+    /// The video listener: a finished video pays what its tap is owed; any other end of it
+    /// cancels the debt.
+    void OnAdKitAdVideoFinish(GameServices::AdType type, GameServices::AdStatus status,
+                              const std::string& str);
+    void OnSharePicked();
+    /// Adds to the coins, without wrapping, and shows the count in an open shop.
+    static void Pay(int gold);
+
+    std::optional<int> videoGold;
+    std::optional<int> shareGold;
+};
+
+class UIShopCellItem : public UICellItemBase {
+public:
+    void UpdateItem(const ItemList& list) override;
+    bool IsLock() const override { return false; }
+    void SetDisable(bool disable);
+
+    Handle<UIImage> imageBg;
+    Handle<UIText> textTitle;
+    bool isDisable = false;
+    Color colorDisable{0.4f, 0.4f, 0.4f, 1};
+};
+
+/// The coin shop: watch a video, rate the app, share the app.
+class UIShop : public UITableViewControllerBase {
+public:
+    static constexpr const char* ID_GOLD_VIDEO = "id_gold_video";
+    static constexpr const char* ID_GOLD_COMMENT = "id_gold_comment";
+    static constexpr const char* ID_GOLD_SHARE = "id_gold_share";
+    static constexpr int GOLD_VIDEO = 10;
+    static constexpr int GOLD_COMMENT = 5;
+    static constexpr int GOLD_SHARE = 5;
+    /// The day of the last paid rating, "yyyy-MM-dd": a rating pays once a day.
+    static constexpr const char* KEY_HAS_COMMENT = "KEY_HAS_COMMENT";
+    static constexpr int kHeightCell = 256;
+
+    void InitAd();
+    void UpdateGold();
+    void LayOutChild();
+    void OnClickBtnBack();
+    void OnCellItemDidClick(UICellItemBase& item) override;
+    void ShowShare();
+    /// The rows, in order: video, rating (not on "huawei"), share (when configured).
+    static ItemList BuildRows();
+
+    Handle<Image> imageBg;
+    Handle<UIImage> imageBar;
+    Handle<UIText> textTitle;
+    Handle<UIImage> imageGoldBg;
+    Handle<UIText> textGold;
+    int goldClickItem = 0;
+
+protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnApplicationPause(bool isPaused) override;
+    void OnApplicationFocus(bool hasFocus) override;
+};
+
+class ShopViewController : public PopViewController, public Singleton<ShopViewController> {
+public:
+    static constexpr const char* PREFAB = "Common/Prefab/Shop/UIShop";
+
+    void Init();
+    void ViewDidLoad() override;
+
+    Prefab<UIShop> uiPrefab;
+    Handle<UIShop> ui;
+};
+
+}  // namespace zilun

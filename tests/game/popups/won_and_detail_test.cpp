@@ -1,0 +1,269 @@
+#include <memory>
+
+#include "content/db/favourites/db_love.h"
+#include "content/levels/parse/game_level_parse.h"
+#include "content/levels/place/level_manager.h"
+#include "engine/scene/object.h"
+#include "framework/app/language/language.h"
+#include "framework/ui/popup/pop_up_manager.h"
+#include "framework/ui/table/ui_cell_item_base.h"
+#include "framework/ui/widgets/ui_button.h"
+#include "framework/ui/widgets/ui_text.h"
+#include "framework/ui/widgets/ui_text_view.h"
+#include "game/cells/ui_button_word.h"
+#include "game/flow/game_view_controller.h"
+#include "game/popups/detail/ui_detail.h"
+#include "game/popups/won/ui_game_win.h"
+#include "support/road_fixture.h"
+
+namespace zilun {
+namespace {
+
+std::string T(const char* key) { return Language::main().GetString(key); }
+
+/// The won and detail pop-ups over the game screen of a real edition, opened the way the game
+/// screen and the favourites page open them, and then used by taps.
+class WonAndDetailTest : public RoadFixture {
+protected:
+    /// Home, play, first place, first level: the game screen of level 0.
+    void PlayFirstLevel(std::string_view edition, Size screen = {1080, 1920}) {
+        StartGame(edition, screen);
+        TapNamed("BtnPlay");
+        if (Object* places = Shown("UIPlaceController")) {
+            for (auto* item : places->GetAllInSubtree<UICellItemBase>()) {
+                if (item->index == 0) {
+                    TapOn(item->object());
+                    break;
+                }
+            }
+        }
+        for (auto* item : Shown("UIGuankaController")->GetAllInSubtree<UICellItemBase>()) {
+            if (item->index == 0) {
+                TapOn(item->object());
+                break;
+            }
+        }
+        ASSERT_TRUE(GameViewController::main().isActive);
+    }
+
+    template <class T>
+    T* Open(const std::string& path) {
+        PopUpManager::main()->Show<UIViewPop>(path, nullptr, nullptr);
+        Wait(1);
+        for (auto* pop : PopUpManager::main()->openPopups()) {
+            if (auto* found = pop->object().Get<T>()) return found;
+        }
+        return nullptr;
+    }
+
+    /// The current level with its dictionary record.
+    static WordItemInfoPtr CurrentLevel() {
+        WordItemInfoPtr level = GameLevelParse::main().GetItemInfo();
+        GameLevelParse::main().ParseItem(level);
+        return level;
+    }
+
+    static std::string LoveTitle(const UIGamePopBase& pop) { return pop.btnAddLove->text(); }
+    static bool IsOpen(const UIViewPop& pop) {
+        for (auto* open : PopUpManager::main()->openPopups()) {
+            if (open == &pop) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(WonAndDetailTest, AnIdiomKeptBeforeShowsAsKeptAndTheButtonTogglesTheStore) {
+    PlayFirstLevel("idiom");
+    const WordItemInfoPtr level = CurrentLevel();
+    auto* idiom = dynamic_cast<IdiomItemInfo*>(level->dbInfo.get());
+    ASSERT_NE(idiom, nullptr);
+    DBLoveIdiom::main().AddItem(level->dbInfo);
+
+    auto* pop = Open<UIGameWinIdiom>("AppCommon/Prefab/Game/GameFinish/UIGameWinIdiom");
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(LoveTitle(*pop), T("STR_Detail_DELETE_LOVE")) << "the true state from the start";
+    EXPECT_EQ(pop->textTitle->text(), idiom->title);
+    EXPECT_EQ(pop->textPinyin->text(), idiom->pronunciation);
+    EXPECT_EQ(pop->textView->text(), idiom->translation);
+
+    TapOn(pop->btnAddLove->object());
+    EXPECT_FALSE(DBLoveIdiom::main().IsItemExist(*level->dbInfo));
+    EXPECT_EQ(LoveTitle(*pop), T("STR_Detail_ADD_LOVE"));
+    TapOn(pop->btnAddLove->object());
+    EXPECT_TRUE(DBLoveIdiom::main().IsItemExist(*level->dbInfo));
+    EXPECT_EQ(LoveTitle(*pop), T("STR_Detail_DELETE_LOVE"));
+}
+
+TEST_F(WonAndDetailTest, TheIdiomsSourceTabShowsItsSourceOrTheStandIn) {
+    PlayFirstLevel("idiom");
+    const WordItemInfoPtr level = CurrentLevel();
+    const auto& idiom = dynamic_cast<const IdiomItemInfo&>(*level->dbInfo);
+    auto* pop = Open<UIGameWinIdiom>("AppCommon/Prefab/Game/GameFinish/UIGameWinIdiom");
+    ASSERT_NE(pop, nullptr);
+    ASSERT_EQ(pop->uiSegment->GetCount(), 2);
+    TapOn(pop->uiSegment->GetItem(1)->object());
+    const std::string expected = idiom.album.empty() || idiom.album == " "
+                                     ? T("STR_UIVIEWALERT_MSG_GAME_FINISH")
+                                     : idiom.album;
+    EXPECT_EQ(pop->textView->text(), expected);
+    EXPECT_EQ(pop->indexSegment, 1);
+}
+
+TEST_F(WonAndDetailTest, NextMovesOnAndReplayKeepsTheLevel) {
+    PlayFirstLevel("idiom");
+    auto* pop = Open<UIGameWinIdiom>("AppCommon/Prefab/Game/GameFinish/UIGameWinIdiom");
+    ASSERT_NE(pop, nullptr);
+    TapOn(pop->btnClose->object());
+    EXPECT_FALSE(IsOpen(*pop));
+    EXPECT_EQ(LevelManager::main().gameLevel(), 0);
+
+    pop = Open<UIGameWinIdiom>("AppCommon/Prefab/Game/GameFinish/UIGameWinIdiom");
+    ASSERT_NE(pop, nullptr);
+    TapOn(pop->btnNext->object());
+    EXPECT_FALSE(IsOpen(*pop));
+    EXPECT_EQ(LevelManager::main().gameLevel(), 1);
+    EXPECT_TRUE(GameViewController::main().isActive);
+}
+
+TEST_F(WonAndDetailTest, ButtonsStandInARowUprightAndInAColumnOnItsSide) {
+    for (const Size& screen : {Size{1080, 1920}, Size{1920, 1080}}) {
+        PlayFirstLevel("idiom", screen);
+        auto* pop = Open<UIGameWinIdiom>("AppCommon/Prefab/Game/GameFinish/UIGameWinIdiom");
+        ASSERT_NE(pop, nullptr);
+        const Vec2 love = CentreOf(pop->btnAddLove->object());
+        const Vec2 close = CentreOf(pop->btnClose->object());
+        const Vec2 next = CentreOf(pop->btnNext->object());
+        const bool upright = screen.x < screen.y;
+        const int axis = upright ? 1 : 0;
+        EXPECT_NEAR(love[axis], close[axis], 1) << screen.x;
+        EXPECT_NEAR(close[axis], next[axis], 1) << screen.x;
+        EXPECT_GT(std::abs(love[1 - axis] - next[1 - axis]), 100) << screen.x;
+        // The body keeps clear of the buttons.
+        const Rect body = Driver::RectOf(pop->textView->object());
+        const Rect buttons = Driver::RectOf(*pop->objLayoutBtn);
+        if (upright) {
+            EXPECT_LE(body.max().y, buttons.min().y + 1);
+        } else {
+            EXPECT_LE(body.max().x, buttons.min().x + 1);
+        }
+        StopEngine();
+    }
+}
+
+TEST_F(WonAndDetailTest, ARiddleShowsQuestionAnswerAndCategoryAndReplayCloses) {
+    PlayFirstLevel("riddle");
+    const WordItemInfoPtr level = CurrentLevel();
+    const auto& riddle = dynamic_cast<const DBInfoRiddle&>(*level->dbInfo);
+    auto* pop = Open<UIGameWinRiddle>("AppCommon/Prefab/Game/GameFinish/UIGameWinRiddle");
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->textView->text(), riddle.head + "\n" + riddle.end + "\n" + level->type);
+    EXPECT_EQ(LoveTitle(*pop), T("STR_Detail_ADD_LOVE"));
+    TapOn(pop->btnAddLove->object());
+    EXPECT_TRUE(DBLoveRiddle::main().IsItemExist(riddle));
+    TapOn(pop->btnClose->object());
+    EXPECT_FALSE(IsOpen(*pop));
+}
+
+TEST_F(WonAndDetailTest, TheWordPopUpHasAButtonForEachWordAndEachOpensItsMeaning) {
+    PlayFirstLevel("words");
+    const WordItemInfoPtr level = GameLevelParse::main().GetItemInfo();
+    // Families without a pop-up of their own, crosswords too, get the word pop-up.
+    auto* pop = Open<UIGameWinWord>("App/Prefab/Game/GameFinish/UIGameWin");
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->btnAddLove, nullptr) << "words keep no favourites";
+    ASSERT_EQ(pop->listWord.size(), level->listAnswer.size());
+    ASSERT_FALSE(pop->listWord.empty());
+    EXPECT_EQ(pop->listWord[0]->textTitle->text(), level->listAnswer[0]);
+
+    TapOn(pop->listWord[0]->object());
+    UIWordDetail* detail = nullptr;
+    for (auto* open : PopUpManager::main()->openPopups()) {
+        if (auto* found = open->object().Get<UIWordDetail>()) detail = found;
+    }
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->textTitle->text(), level->listAnswer[0]);
+    EXPECT_EQ(detail->textView->text().rfind(T("STR_TRANSLATION") + ":", 0), 0u);
+    TapOn(detail->btnClose->object());
+    EXPECT_FALSE(IsOpen(*detail));
+    EXPECT_TRUE(IsOpen(*pop));
+}
+
+TEST_F(WonAndDetailTest, TheChildrensEditionWinsWithPraiseAndNoKeepButton) {
+    PlayFirstLevel("kids");
+    auto* pop = Open<UIGameWinKids>("App/Prefab/Game/GameFinish/UIGameWin");
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->btnAddLove, nullptr);
+    EXPECT_EQ(pop->textView->text(), T("STR_UIVIEWALERT_MSG_GAME_FINISH"));
+    TapOn(pop->btnNext->object());
+    EXPECT_EQ(LevelManager::main().gameLevel(), 1);
+}
+
+TEST_F(WonAndDetailTest, AnIdiomDetailShowsItsMeaningATenthOfASecondLaterAndDropsIt) {
+    PlayFirstLevel("idiom");
+    const WordItemInfoPtr level = CurrentLevel();
+    DBLoveIdiom::main().AddItem(level->dbInfo);
+    auto favourite = std::make_shared<WordItemInfo>();
+    favourite->id = level->id;
+    favourite->dbInfo =
+        std::make_shared<IdiomItemInfo>(dynamic_cast<IdiomItemInfo&>(*level->dbInfo));
+
+    UIDetailIdiom* detail = nullptr;
+    PopUpManager::main()->Show<UIDetailIdiom>(
+        "AppCommon/Prefab/Game/Detail/UIDetailIdiom",
+        [&detail, favourite](UIDetailIdiom& opened) {
+            detail = &opened;
+            opened.UpdateItem(favourite);
+        },
+        nullptr);
+    Wait(0.05f);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->textView->text(), "") << "not before a tenth of a second";
+    Wait(0.5f);
+    const auto& idiom = dynamic_cast<const IdiomItemInfo&>(*level->dbInfo);
+    EXPECT_EQ(detail->textTitle->text(), idiom.title);
+    EXPECT_EQ(detail->textView->text(), idiom.translation);
+    EXPECT_EQ(detail->btnNext, nullptr) << "a favourite's detail has no next";
+    EXPECT_EQ(LoveTitle(*detail), T("STR_Detail_DELETE_LOVE"));
+    TapOn(detail->btnAddLove->object());
+    EXPECT_EQ(LoveTitle(*detail), T("STR_Detail_ADD_LOVE"));
+    EXPECT_FALSE(DBLoveIdiom::main().IsItemExist(idiom));
+}
+
+TEST_F(WonAndDetailTest, RiddleAndSayingDetailsShowTheirLines) {
+    PlayFirstLevel("idiom");
+    struct Case {
+        const char* path;
+        std::shared_ptr<DBInfoTwoPart> record;
+        std::string expected;
+    };
+    auto riddle = std::make_shared<DBInfoRiddle>();
+    riddle->head = "麻屋子，红帐子";
+    riddle->end = "花生";
+    riddle->type = "打一植物";
+    auto saying = std::make_shared<DBInfoXiehouyu>();
+    saying->head = "外甥打灯笼";
+    saying->end = "照舅";
+    for (const Case& c :
+         {Case{"AppCommon/Prefab/Game/Detail/UIDetailRiddle", riddle,
+               "麻屋子，红帐子\n花生\n打一植物"},
+          Case{"AppCommon/Prefab/Game/Detail/UIDetailXiehouyu", saying, "外甥打灯笼\n照舅"}}) {
+        auto favourite = std::make_shared<WordItemInfo>();
+        favourite->dbInfo = c.record;
+        UIDetailBase* detail = nullptr;
+        PopUpManager::main()->Show<UIDetailBase>(
+            c.path,
+            [&detail, favourite](UIDetailBase& opened) {
+                detail = &opened;
+                opened.UpdateItem(favourite);
+            },
+            nullptr);
+        Wait(0.5f);
+        ASSERT_NE(detail, nullptr) << c.path;
+        EXPECT_EQ(detail->textView->text(), c.expected);
+        EXPECT_EQ(LoveTitle(*detail), T("STR_Detail_ADD_LOVE"));
+        TapOn(detail->btnClose->object());
+    }
+}
+
+}  // namespace
+}  // namespace zilun

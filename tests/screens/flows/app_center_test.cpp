@@ -1,0 +1,143 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
+#include "framework/app/caches/prefab_cache.h"
+#include "screens/appcenter/app_center.h"
+#include "screens/router/screen_services.h"
+#include "screens_fixture.h"
+#include "services/http/service_settings.h"
+#include "support/loopback_http.h"
+
+namespace zilun {
+namespace {
+
+/// Where the store links lead.
+class StoreRecorder : public ScreenServices {
+public:
+    explicit StoreRecorder(std::vector<std::string>& opened) : opened_(opened) {}
+    void GotoToAppstoreApp(const std::string& store, const std::string& package,
+                           const std::string& market, const std::string& url) override {
+        opened_.push_back(store + ":" + market + ":" + package + ":" + url);
+    }
+
+private:
+    std::vector<std::string>& opened_;
+};
+
+std::string Entry(const std::string& name, const std::string& pic) {
+    return fmt::format(
+        R"({{"pic": "{}", "title": "{}", "PACKAGE": {{"android": "org.example.{}", "ios": "org.example.{}"}},
+        "APPID": {{"appstore": "id-{}", "taptap": "id-{}"}}, "URL": {{"android": "https://example.org/{}", "ios": "https://example.org/{}"}}}})",
+        pic, name, name, name, name, name, name, name);
+}
+
+class AppCenterTest : public ScreensFixture {
+protected:
+    void Start(const std::string& cloud) {
+        WriteAsset("GameData/common/services.json",
+                   fmt::format(R"({{"hosts": {{"cloud": "{}"}}}})", cloud));
+        StartScreens({1080, 1920}, true);
+        ServiceSettings::Reload();
+        ScreenServices::Set(std::make_unique<StoreRecorder>(opened));
+    }
+    void TearDown() override {
+        ScreenServices::Set(nullptr);
+        ScreensFixture::TearDown();
+    }
+    void Settle() {
+        for (int i = 0; i < 30; ++i) {
+            driver().Wait(0.1);
+        }
+    }
+    static std::string Png() {
+        const Path build =
+            std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+        std::ifstream file(build / "editions/idiom/resources/Common/UI/Share/share_icon_qq.png",
+                           std::ios::binary);
+        std::stringstream bytes;
+        bytes << file.rdbuf();
+        return bytes.str();
+    }
+
+    testing::LoopbackHttp server;
+    std::vector<std::string> opened;
+};
+
+TEST_F(AppCenterTest, StripAndMoreAppsFillFromTheServerAndOpenTheTappedApp) {
+    server.Answer("/pic.png", 200, Png());
+    server.Answer("/AppCenter/applist_home_Brisolet.json", 200,
+                  "{\"app\": [" + Entry("alpha", server.Url("/pic.png")) + "," +
+                      Entry("beta", server.Url("/pic.png")) + "]}");
+    server.Answer("/AppCenter/applist_moreapp_Brisolet.json", 200,
+                  "{\"app\": [" + Entry("gamma", server.Url("/pic.png")) + "," +
+                      Entry("delta", server.Url("/missing.png")) + "]}");
+    Start(server.Url(""));
+
+    // The editor plays the "xiaomi" channel, whose store app takes the package.
+    // The strip: two usable apps fetch two icons; the third button stays clear and does nothing.
+    Object& stripObject = PrefabCache::main()
+                              .Load("Common/Prefab/AppCenter/UIHomeAppCenter")
+                              ->Instantiate(home.view ? &home.view->object() : nullptr);
+    UIHomeAppCenter& strip = *stripObject.Get<UIHomeAppCenter>();
+    Settle();
+    ASSERT_EQ(strip.listApp.size(), 2u);
+    ASSERT_TRUE(stripObject.isActive());
+    const auto colourOf = [&](int k) {
+        return strip.btnAppIcon[k]->object().Get<Image>()->color.a;
+    };
+    EXPECT_EQ(colourOf(0), 1.0f);
+    EXPECT_EQ(colourOf(1), 1.0f);
+    EXPECT_EQ(colourOf(2), 0.0f);
+    TapOn(strip.btnAppIcon[2]->object());
+    EXPECT_TRUE(opened.empty());
+    TapOn(strip.btnAppIcon[1]->object());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "xiaomi:com.xiaomi.market:org.example.beta:https://example.org/beta");
+
+    // More apps: a row per app in portrait, each with its picture or its spinner.
+    MoreViewController::main().Show(nullptr, nullptr);
+    Settle();
+    UIMoreAppController& more = *MoreViewController::main().uiMoreApp;
+    ASSERT_EQ(more.listItem.size(), 2u);
+    EXPECT_EQ(more.oneCellNum, 1);
+    std::vector<UIMoreAppCellItem*> cells;
+    for (Object* obj : more.object().Subtree()) {
+        if (auto* cell = obj->Get<UIMoreAppCellItem>(); cell && obj->isActiveInScene())
+            cells.push_back(cell);
+    }
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_TRUE(cells[0]->imageItem->texture);
+    EXPECT_FALSE(cells[1]->imageItem->texture);
+    TapOn(cells[0]->object());
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1], "xiaomi:com.xiaomi.market:org.example.gamma:https://example.org/gamma");
+    driver().Back();
+    RunFrames(2);
+    EXPECT_FALSE(MoreViewController::main().uiMoreApp);
+}
+
+TEST_F(AppCenterTest, WithoutANetworkTheStripReadsItsEmptyPackedListAndMoreAppsStaysEmpty) {
+    Start(server.Url("").substr(0, 0));  // A blank host: every request fails at once.
+    Object& stripObject = PrefabCache::main()
+                              .Load("Common/Prefab/AppCenter/UIHomeAppCenter")
+                              ->Instantiate(home.view ? &home.view->object() : nullptr);
+    Settle();
+    EXPECT_TRUE(stripObject.Get<UIHomeAppCenter>()->listApp.empty());
+    MoreViewController::main().Show(nullptr, nullptr);
+    Settle();
+    ASSERT_TRUE(MoreViewController::main().uiMoreApp);
+    EXPECT_TRUE(MoreViewController::main().uiMoreApp->listItem.empty());
+    MoreViewController::main().uiMoreApp->OnClickBtnBack();
+    RunFrames(2);
+    EXPECT_FALSE(MoreViewController::main().uiMoreApp);
+    EXPECT_EQ(server.requests(), 0);
+}
+
+}  // namespace
+}  // namespace zilun

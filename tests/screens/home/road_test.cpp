@@ -1,0 +1,250 @@
+#include <memory>
+
+#include "content/db/favourites/db_love.h"
+#include "content/levels/place/level_manager.h"
+#include "engine/base/utf8.h"
+#include "engine/canvas/image.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
+#include "engine/system/application.h"
+#include "framework/app/settings/common.h"
+#include "framework/ui/popup/pop_up_manager.h"
+#include "framework/ui/table/ui_cell_item_base.h"
+#include "framework/ui/widgets/ui_button.h"
+#include "framework/ui/widgets/ui_image.h"
+#include "framework/ui/widgets/ui_text.h"
+#include "game/cells/ui_letter_item.h"
+#include "game/flow/game_view_controller.h"
+#include "game/lists/cells/list_cells.h"
+#include "game/lists/pages/guanka_view_controller.h"
+#include "screens/home/controller/home_view_controller.h"
+#include "screens/router/screens_router.h"
+#include "support/road_fixture.h"
+
+namespace zilun {
+namespace {
+
+/// The road from the home into a level, by taps alone.
+class RoadTest : public RoadFixture {
+protected:
+    /// The level item of the grid with that index, when its row is shown.
+    static UICellItemBase* LevelCell(int index) {
+        Object* page = Shown("UIGuankaController");
+        if (!page) return nullptr;
+        for (auto* item : page->GetAllInSubtree<UICellItemBase>()) {
+            if (item->index == index && item->object().isActiveInScene()) return item;
+        }
+        return nullptr;
+    }
+
+    static bool TitleShown(const UICellItemBase& cell) {
+        const auto* level = dynamic_cast<const UIGuankaZezeRazizez*>(&cell);
+        return level && level->textTitle && level->textTitle->object().isActiveInScene();
+    }
+
+    /// Home, play, the first place: the level page of place 0.
+    void OpenFirstPlace() {
+        TapNamed("BtnPlay");
+        ASSERT_NE(Shown("UIPlaceController"), nullptr);
+        UICellItemBase* first = nullptr;
+        for (auto* item : Shown("UIPlaceController")->GetAllInSubtree<UICellItemBase>()) {
+            if (item->index == 0) first = item;
+        }
+        ASSERT_NE(first, nullptr);
+        TapOn(first->object());
+        ASSERT_NE(Shown("UIGuankaController"), nullptr);
+    }
+};
+
+TEST_F(RoadTest, PlayLeadsThroughThePlacesToTheFirstLevelAndBackKeysStepBack) {
+    StartGame("idiom");
+    ASSERT_NE(Shown("UIHomeZezeRazizez"), nullptr);
+    OpenFirstPlace();
+    EXPECT_EQ(LevelManager::main().placeLevel, 0);
+    auto* title = Shown("UIGuankaController")->FindDescendant("Text")->Get<UIText>();
+    EXPECT_EQ(title->text(), "春柳成语");
+
+    driver().Back();
+    Wait(0.5f);
+    EXPECT_EQ(Shown("UIGuankaController"), nullptr);
+    EXPECT_NE(Shown("UIPlaceController"), nullptr);
+    driver().Back();
+    Wait(0.5f);
+    EXPECT_NE(Shown("UIHomeZezeRazizez"), nullptr);
+}
+
+TEST_F(RoadTest, OnlyTheLevelAfterTheLastWonOneAndThoseBeforeItOpen) {
+    StartGame("idiom");
+    Preferences::main().SetInt("KEY_GAME_LEVEL_PLACE_FINISH0", 4);
+    OpenFirstPlace();
+    for (int i = 0; i <= 4; ++i) {
+        ASSERT_NE(LevelCell(i), nullptr);
+        EXPECT_TRUE(TitleShown(*LevelCell(i))) << "won level " << i << " shows its number";
+        EXPECT_FALSE(LevelCell(i)->IsLock());
+    }
+    EXPECT_FALSE(TitleShown(*LevelCell(5))) << "the next one shows the play mark";
+    EXPECT_FALSE(LevelCell(5)->IsLock());
+    EXPECT_TRUE(LevelCell(6)->IsLock());
+
+    TapOn(LevelCell(6)->object());
+    EXPECT_NE(Shown("UIGuankaController"), nullptr) << "a locked level ignores the tap";
+    TapOn(LevelCell(5)->object());
+    EXPECT_EQ(LevelManager::main().gameLevel(), 5);
+    EXPECT_TRUE(GameViewController::main().isActive);
+    EXPECT_EQ(Shown("UIGuankaController"), nullptr);
+}
+
+TEST_F(RoadTest, ANewPlaceOpensItsFirstLevelOnly) {
+    StartGame("idiom");
+    OpenFirstPlace();
+    EXPECT_FALSE(LevelCell(0)->IsLock());
+    EXPECT_TRUE(LevelCell(1)->IsLock());
+    TapOn(LevelCell(1)->object());
+    EXPECT_FALSE(GameViewController::main().isActive);
+    TapOn(LevelCell(0)->object());
+    EXPECT_TRUE(GameViewController::main().isActive);
+}
+
+TEST_F(RoadTest, TheLevelGridRefitsItsRowsWhenTheScreenTurns) {
+    StartGame("idiom");
+    OpenFirstPlace();
+    auto& page = *Shown("UIGuankaController")->Get<UIGuankaController>();
+    const int upright = page.oneCellNum;
+    driver().Resize({1920, 1080});
+    Wait(0.5f);
+    ASSERT_NE(page.oneCellNum, upright);
+    for (auto* row : Shown("UIGuankaController")->GetAllInSubtree<UICellBase>()) {
+        if (!row->object().isActiveInScene()) continue;
+        EXPECT_EQ(row->itemCount(), page.oneCellNum) << row->object().name;
+    }
+    // The sizes hold through further layouts.
+    const int heightCell = page.heightCell;
+    page.LayOut();
+    page.LayOut();
+    EXPECT_EQ(page.heightCell, heightCell);
+}
+
+TEST_F(RoadTest, TheMusicButtonFlipsItsSwitchAndGreysOut) {
+    StartGame("idiom");
+    ASSERT_TRUE(Common::GetBool("KEY_BACKGROUND_MUSIC"));
+    Object* music = Shown("BtnMusic");
+    ASSERT_NE(music, nullptr);
+    auto* bg = music->Get<UIButton>()->imageBg.get();
+    const auto onLook = bg->image->sprite.texture;
+    TapOn(*music);
+    EXPECT_FALSE(Common::GetBool("KEY_BACKGROUND_MUSIC"));
+    EXPECT_NE(bg->image->sprite.texture, onLook);
+    TapOn(*music);
+    EXPECT_TRUE(Common::GetBool("KEY_BACKGROUND_MUSIC"));
+    EXPECT_EQ(bg->image->sprite.texture, onLook);
+}
+
+TEST_F(RoadTest, BackOnTheHomeAsksAndYesQuits) {
+    StartGame("idiom");
+    driver().Back();
+    Wait(0.5f);
+    ASSERT_NE(Shown("BtnYes"), nullptr);
+    EXPECT_FALSE(Application::main().quitRequested());
+    TapNamed("BtnYes");
+    EXPECT_TRUE(Application::main().quitRequested());
+}
+
+TEST_F(RoadTest, TheWordHomeTellsThatItIsLaidOutEachTimeItIsBuilt) {
+    StartGame("words");
+    int finished = 0;
+    HomeViewController::main().callbackUIFinish = [&finished] { ++finished; };
+    TapNamed("BtnPlay");
+    driver().Back();
+    Wait(0.5f);
+    EXPECT_NE(Shown("UIHomeZezeRazizez"), nullptr);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(RoadTest, VideoButtonsWaitForTheReviewGateAndNeverShowOnGooglePlay) {
+    struct Case {
+        const char* channel;
+        bool gateOpen;
+        bool shown;
+    };
+    for (const Case& c : {Case{"xiaomi", false, false}, Case{"xiaomi", true, true},
+                          Case{"gp", true, false}, Case{"taptap", false, true}}) {
+        TemporaryFolder channel;
+        channel.Write("GameData/common/channel.json",
+                      std::string(R"({"channel_android": ")") + c.channel + "\"}");
+        assetsFirst = channel.path();
+        StartGame("idiom");
+        Preferences::main().SetInt("app_check_finished", c.gateOpen ? 1 : 0);
+        // The rules are applied each time the home is built.
+        TapNamed("BtnPlay");
+        driver().Back();
+        Wait(0.5f);
+        ASSERT_NE(Shown("UIHomeZezeRazizez"), nullptr);
+        EXPECT_EQ(Shown("BtnAdVideo") != nullptr, c.shown) << c.channel << " " << c.gateOpen;
+        EXPECT_EQ(Shown("BtnMore") != nullptr, c.shown) << c.channel << " " << c.gateOpen;
+        EXPECT_EQ(Shown("UIHomeAppCenter") != nullptr, c.shown) << c.channel << " " << c.gateOpen;
+        StopEngine();
+    }
+}
+
+TEST_F(RoadTest, TheEntranceHomeTakesNoPlayTapUntilItsButtonHasArrived) {
+    StartGame("kids");
+    ASSERT_NE(Shown("UIHomeDefault"), nullptr);
+    TapNamed("BtnPlay");
+    driver().Back();
+    driver().Frame();
+    driver().Frame();
+    // The home is built again and its play button is on its way in.
+    ASSERT_NE(Shown("UIHomeDefault"), nullptr);
+    driver().Tap(CentreOf(*Shown("BtnPlay")));
+    EXPECT_EQ(Shown("UIPlaceController"), nullptr);
+    Wait(0.5f);
+    TapNamed("BtnPlay");
+    EXPECT_NE(Shown("UIPlaceController"), nullptr);
+}
+
+TEST_F(RoadTest, TheChildrensShareAsksAGrownUpFirstAndOthersGoStraightToThePicker) {
+    for (const char* edition : {"kids", "idiom"}) {
+        StartGame(edition);
+        RegisterScreens();
+        ASSERT_NE(Shown("BtnShare"), nullptr) << edition;
+        TapNamed("BtnShare");
+        Wait(0.5f);
+        const bool kids = std::string_view(edition) == "kids";
+        EXPECT_EQ(Shown("UIParentGate") != nullptr, kids) << edition;
+        EXPECT_EQ(Shown("UIShare") != nullptr, !kids) << edition;
+        StopEngine();
+    }
+}
+
+TEST_F(RoadTest, APoemLevelShowsItsCharactersOnARingAndALockedOneALock) {
+    StartGame("poem");
+    Preferences::main().SetInt("KEY_GAME_LEVEL_PLACE_FINISH0", 0);
+    OpenFirstPlace();
+    auto* playable = dynamic_cast<UIGuankaZezeRazizez*>(LevelCell(1));
+    auto* locked = dynamic_cast<UIGuankaZezeRazizez*>(LevelCell(2));
+    ASSERT_NE(playable, nullptr);
+    ASSERT_NE(locked, nullptr);
+    UIGuankaItemPoem* ring = playable->uiGuankaItem.get();
+    ASSERT_NE(ring, nullptr);
+    const auto level =
+        LevelManager::main().maxGuankaNum() > 1
+            ? std::dynamic_pointer_cast<WordItemInfo>(
+                  Shown("UIGuankaController")->Get<UIGuankaController>()->listItem[1])
+            : nullptr;
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(static_cast<int>(ring->listItem.size()), utf8::Length(level->id));
+    const Vec2 first = ring->listItem[0]->transform().anchoredPosition;
+    EXPECT_NEAR(first.x, 0, 0.5f);
+    EXPECT_GT(first.y, 0) << "the first character stands at the top";
+    EXPECT_EQ(ring->textTitle->text(), "2");
+
+    UIGuankaItemPoem* lockedRing = locked->uiGuankaItem.get();
+    ASSERT_NE(lockedRing, nullptr);
+    EXPECT_TRUE(lockedRing->listItem.empty());
+    EXPECT_TRUE(lockedRing->imageLock->object().isActiveInScene());
+    EXPECT_FALSE(lockedRing->textTitle->object().isActiveInScene());
+}
+
+}  // namespace
+}  // namespace zilun
