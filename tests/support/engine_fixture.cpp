@@ -50,4 +50,9 @@ void EngineFixture::RunFrames(int count, float seconds) {
     for (int i = 0; i < count; ++i) engine_->RunFrame(seconds);
 }
 
+Path BuiltEdition(std::string_view edition) {
+    const Path build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    return build / "editions" / std::string(edition);
+}
+
 }  // namespace zilun

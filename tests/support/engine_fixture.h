@@ -40,6 +40,9 @@ private:
 /// (after any folders that the test lists itself) and seeds the generator with 1 unless it is
 /// told otherwise. The end of the test ends the engine, which destroys the scene and tears down
 /// every singleton, and removes the folders.
+/// The stores that the asset build made for `edition`, beside the test programs' bin/ folder.
+Path BuiltEdition(std::string_view edition);
+
 class EngineFixture : public ::testing::Test {
 protected:
     void TearDown() override;

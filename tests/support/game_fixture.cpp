@@ -64,8 +64,7 @@ void GameFixture::OpenGame(Size size, int level) {
     EngineOptions options;
     options.platform = Platform::Editor;
     options.screenSize = size;
-    const Path build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    const Path stores = build / "editions" / edition;
+    const Path stores = BuiltEdition(edition);
     options.resourceFolders = {resourceFolder(), stores / "resources"};
     options.assetFolders = {assetFolder(), stores / "assets"};
     StartEngine(options);

@@ -18,9 +18,7 @@ void RoadFixture::StartGame(std::string_view edition, Size screen, SystemLanguag
     options.version = "1.0.0";
     options.language = language;
     options.screenSize = screen;
-    // The test programs are in bin/ of the build folder, beside editions/.
-    const Path build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    const Path stores = build / "editions" / std::string(edition);
+    const Path stores = BuiltEdition(edition);
     options.resourceFolders.push_back(stores / "resources");
     if (assetsFirst) options.assetFolders.push_back(*assetsFirst);
     options.assetFolders.push_back(stores / "assets");

@@ -13,9 +13,7 @@ EngineOptions UIKitFixture::EditorOptions(Size screen) {
     EngineOptions options;
     options.platform = Platform::Editor;
     options.screenSize = screen;
-    // The test programs are in bin/ of the build folder, beside editions/.
-    const Path build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    const Path edition = build / "editions" / "idiom";
+    const Path edition = BuiltEdition("idiom");
     options.resourceFolders.push_back(edition / "resources");
     options.assetFolders.push_back(edition / "assets");
     return options;

@@ -13,8 +13,12 @@ namespace {
 
 class LaunchTest : public AppFixture {
 protected:
+    /// The fixture's configuration and tables over the idiom edition's templates and art.
     void StartGame(SystemLanguage language = SystemLanguage::ChineseSimplified) {
-        StartEngine(AndroidOptions(language));
+        EngineOptions options = AndroidOptions(language);
+        options.resourceFolders = {resourceFolder(), BuiltEdition("idiom") / "resources"};
+        options.assetFolders = {assetFolder(), BuiltEdition("idiom") / "assets"};
+        StartEngine(std::move(options));
         Screen::main().Resize({1080, 1920});
         Launch({.edition = "idiom"});
     }
