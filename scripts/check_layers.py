@@ -2,7 +2,7 @@
 """Fails when a folder of src/ includes from a folder that it may not use.
 
 Each folder sees itself and the folders below it: engine <- framework <- content, services <- game
-<- screens <- tools, app. host sits on engine alone, and only app may include it.
+<- screens <- tools <- app. host sits on engine alone, and only app may include it.
 """
 
 from __future__ import annotations
@@ -21,7 +21,7 @@ USES = {
     "game": {"content", "services"},
     "screens": {"game"},
     "tools": {"screens"},
-    "app": {"screens", "host"},
+    "app": {"tools", "host"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')

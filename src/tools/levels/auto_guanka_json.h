@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/storage/files.h"
+#include "framework/app/scene/script_base.h"
+#include "framework/records/item_info.h"
+
+namespace zilun {
+
+/// One level entry of a written level list.
+struct GuankaJsonItemInfo {
+    std::string id;
+};
+
+/// The content authors' tool: for every place it fits the level pictures into 1024 and their
+/// thumbnails into 256, and writes the place's level list and a string-table skeleton into
+/// "GameRes/guanka_new/", from where an author moves them to "GameRes/guanka/".
+///
+/// Every file is written through a temporary one, so a failed write leaves the original picture.
+class AutoGuankaJson : public ScriptBase {
+public:
+    static constexpr int kPictureSide = 1024;
+    static constexpr int kThumbSide = 256;
+
+    /// Reads the place list and sets the folders below `assets`, the asset folder worked on.
+    void Prepare(const Path& assets);
+    /// Every place in turn. Throws an Error naming the folder or picture that stopped it; the
+    /// places before keep their output.
+    void OnClickBtnGuanka();
+    void CreateGuankaJsonFile(const ItemInfo& infoImage);
+    /// Fits the picture into w × h, keeping its aspect, and saves it as `savedir`/id.ext.
+    static void ConvertImage(const std::string& pathImgae, const std::string& savedir,
+                             const GuankaJsonItemInfo& info, const std::string& ext, int w, int h);
+    static void SaveString(const std::string& path, const std::string& content);
+
+    /// The level list file's text.
+    static std::string GuankaListText(const std::string& place,
+                                      const std::vector<GuankaJsonItemInfo>& items);
+
+    std::vector<GuankaJsonItemInfo> listGuankaJson;
+    std::vector<ItemInfo> listImage;
+    std::string dirRootImage;
+    std::string dirRootImageThumb;
+    std::string dirRootGuanka;
+
+    /// Told of each place done.
+    std::function<void(const std::string& place, int levels)> callbackPlaceDone;
+
+protected:
+    void OnFirstFrame() override;
+};
+
+}  // namespace zilun

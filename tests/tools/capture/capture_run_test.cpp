@@ -1,0 +1,190 @@
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/object.h"
+#include "engine/system/application.h"
+#include "engine/system/driver.h"
+#include "framework/app/language/language.h"
+#include "tools/capture/screen_shot_scene.h"
+#include "tools/capture/shot_paths.h"
+#include "tools/capture/tool_scene.h"
+#include "tools/capture/ui_screen_shot_controller.h"
+#include "tools/tools_fixture.h"
+
+namespace zilun {
+namespace {
+
+using Kind = PictureFile::Kind;
+
+/// Every file a whole run writes, by path below the project folder, with its size and kind.
+std::map<std::string, std::pair<Size, Kind>> ExpectedFiles() {
+    std::map<std::string, std::pair<Size, Kind>> files;
+    const std::string out = "ProjectOutPut/ZezeRazizez/Idiom/";
+    for (const ShotDeviceInfo& info : ScreenDeviceInfo::main().listDevice) {
+        const std::string lan = info.lan == SystemLanguage::Chinese ? "cn" : "en";
+        const Size size{info.width, info.height};
+        if (info.name == "ad") {
+            files[out + "ad/" + lan + "/ad_home_" + std::to_string(info.width) + "x" +
+                  std::to_string(info.height) + ".png"] = {size, Kind::Png};
+        } else if (info.name == "icon") {
+            files[std::string("ResourceData/ZezeRazizez/Idiom/") +
+                  (info.isIconHd ? "iconhd" : "icon") + "/icon.jpg"] = {size, Kind::Jpeg};
+        } else if (info.name == "copyright") {
+            files[out + (info.isIconHd ? "copyrighthd" : "copyright") + "/huawei.png"] = {
+                size, Kind::Png};
+        } else {
+            const std::string dir = out + "screenshot/" +
+                                    (info.width > info.height ? "heng/" : "shu/") + lan + "/" +
+                                    info.name + "/";
+            for (int page = 1; page <= 5; ++page) {
+                files[dir + std::to_string(page) + ".jpg"] = {size, Kind::Jpeg};
+                if (!info.isMain) {
+                    files[dir + "png/" + std::to_string(page) + ".png"] = {size, Kind::Png};
+                }
+            }
+        }
+    }
+    return files;
+}
+
+std::map<std::string, PictureFile> WrittenFiles(const Path& root) {
+    std::map<std::string, PictureFile> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        files[entry.path().lexically_relative(root).string()] = ReadPictureFile(entry.path());
+    }
+    return files;
+}
+
+class CaptureRun : public ToolsFixture {
+protected:
+    UIScreenShotController& StartTool() {
+        BuildToolScene();
+        for (int i = 0; i < 30 && !ScreenShotViewController::main().ui; ++i) RunFrames();
+        EXPECT_TRUE(ScreenShotViewController::main().ui);
+        RunFrames(2);
+        return *ScreenShotViewController::main().ui;
+    }
+
+    /// Runs frames until the run ends; the failure, when there is one.
+    std::optional<std::string> RunToEnd(UIScreenShotController& tool) {
+        bool ended = false;
+        std::optional<std::string> failure;
+        tool.callbackRunEnd = [&](const std::optional<std::string>& message) {
+            ended = true;
+            failure = message;
+        };
+        for (int i = 0; i < 60 * 600 && !ended; ++i) RunFrames();
+        EXPECT_TRUE(ended);
+        return failure;
+    }
+};
+
+// The whole automatic run of a real edition: every file at its exact size and format, each target
+// shown in its own language however the tool started, and a second run over the same folder
+// replaces no capture.
+TEST_F(CaptureRun, WritesEveryPictureAtItsSizeInItsLanguage) {
+    StartEdition("idiom", SystemLanguage::English);
+    BuildToolScene();
+    bool languagesRight = true;
+    const auto failure = RunCaptureHeadless(engine(), [&](const std::string& step) {
+        const UIScreenShotController* tool = ScreenShotViewController::main().ui.get();
+        if (!tool || step.rfind("capture", 0) != 0) return;
+        const bool chinese = tool->deviceInfoNow.lan == SystemLanguage::Chinese;
+        if (Language::main().IsChinese() != chinese) {
+            languagesRight = false;
+            ADD_FAILURE() << step << " in the wrong language";
+        }
+    });
+    ASSERT_FALSE(failure) << *failure;
+    EXPECT_TRUE(languagesRight);
+
+    const auto expected = ExpectedFiles();
+    ASSERT_EQ(expected.size(), 178u);
+    const auto written = WrittenFiles(root());
+    EXPECT_EQ(written.size(), expected.size());
+    for (const auto& [path, want] : expected) {
+        const auto found = written.find(path);
+        ASSERT_NE(found, written.end()) << path;
+        EXPECT_EQ(found->second.kind, want.second) << path;
+        EXPECT_EQ(found->second.size, want.first) << path;
+    }
+    // The advert goes out without transparency.
+    EXPECT_TRUE(AllOpaque(root() / "ProjectOutPut/ZezeRazizez/Idiom/ad/en/ad_home_1024x500.png"));
+
+    const Path captured = root() / "ProjectOutPut/ZezeRazizez/Idiom/screenshot/shu/cn/iphone/1.jpg";
+    const Path resized = root() / "ProjectOutPut/ZezeRazizez/Idiom/screenshot/shu/cn/1080p/1.jpg";
+    std::filesystem::last_write_time(captured, std::filesystem::file_time_type{});
+    std::filesystem::last_write_time(resized, std::filesystem::file_time_type{});
+    StopEngine();
+    StartEdition("idiom", SystemLanguage::English);
+    BuildToolScene();
+    ASSERT_FALSE(RunCaptureHeadless(engine(), [](const std::string&) {}));
+    EXPECT_EQ(std::filesystem::last_write_time(captured), std::filesystem::file_time_type{});
+    EXPECT_NE(std::filesystem::last_write_time(resized), std::filesystem::file_time_type{});
+}
+
+// A page that never says it is laid out ends the run, naming itself, instead of stopping it for
+// good.
+TEST_F(CaptureRun, APageThatNeverReportsEndsTheRunNamingIt) {
+    WriteResource("App/Prefab/ScreenShot/UIAdHomeController.xml",
+                  R"(<Object margin="0"><UIShotBase/></Object>)");
+    StartEdition("idiom", SystemLanguage::Chinese);
+    UIScreenShotController& tool = StartTool();
+    ScreenDeviceInfo& devices = ScreenDeviceInfo::main();
+    devices.listDevice.clear();
+    devices.CreateDevice("ad", 1024, 500, false, true);
+    tool.GotoDevice(0);
+    tool.OnClickSaveAuto();
+    const auto failure = RunToEnd(tool);
+    ASSERT_TRUE(failure);
+    EXPECT_NE(failure->find("the advert page"), std::string::npos) << *failure;
+    EXPECT_NE(failure->find("ad 1024x500 cn"), std::string::npos) << *failure;
+    EXPECT_NE(failure->find("10 s"), std::string::npos) << *failure;
+    EXPECT_TRUE(tool.objContent->isActive());
+}
+
+std::vector<std::string> ShownTexts() {
+    std::vector<std::string> texts;
+    for (const Driver::Entry& entry : Driver::Dump()) {
+        if (entry.text) texts.push_back(*entry.text);
+    }
+    return texts;
+}
+
+// Stepping by hand to a target of the size already on screen still shows its page, in its
+// language.
+TEST_F(CaptureRun, SteppingToATargetOfTheSameSizeShowsItsPage) {
+    StartEdition("idiom", SystemLanguage::Chinese);
+    UIScreenShotController& tool = StartTool();
+    RunFrames(30);
+    const auto has = [](const std::string& text) {
+        const auto texts = ShownTexts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    EXPECT_TRUE(has("字轮成语"));
+    tool.OnClickDeviceNext();  // ipadpro upright in English, of the same size
+    RunFrames(30);
+    EXPECT_EQ(tool.deviceInfoNow.index, 1);
+    EXPECT_TRUE(has("Zilun Idioms"));
+    EXPECT_FALSE(has("字轮成语"));
+}
+
+// The copyright button captures both forms and gives the controls back when it is done.
+TEST_F(CaptureRun, TheCopyrightRunEndsWithTheControlsShown) {
+    StartEdition("idiom", SystemLanguage::English);
+    UIScreenShotController& tool = StartTool();
+    tool.OnClickBtnCopyRight();
+    EXPECT_FALSE(RunToEnd(tool));
+    EXPECT_TRUE(tool.objContent->isActive());
+    EXPECT_EQ(tool.runState(), UIScreenShotController::RunState::Finished);
+    const Path out = root() / "ProjectOutPut/ZezeRazizez/Idiom";
+    EXPECT_EQ(ReadPictureFile(out / "copyright/huawei.png").size, Size(750, 1334));
+    EXPECT_EQ(ReadPictureFile(out / "copyrighthd/huawei.png").size, Size(750, 1334));
+    EXPECT_EQ(ScreenDeviceInfo::main().listDevice.size(), 2u);
+}
+
+}  // namespace
+}  // namespace zilun

@@ -1,0 +1,117 @@
+#include <fstream>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/error.h"
+#include "engine/storage/files.h"
+#include "tools/capture/shot_paths.h"
+#include "tools/icons/image_convert.h"
+#include "tools/tools_fixture.h"
+
+namespace zilun {
+namespace {
+
+class IconSets : public ToolsFixture {
+protected:
+    Path iconRoot() const { return root() / "ResourceData/ZezeRazizez/Test"; }
+    Path out() const { return root() / "ProjectOutPut/ZezeRazizez/Test"; }
+};
+
+TEST_F(IconSets, TheJobListNamesEveryFileOnce) {
+    StartTools();
+    const auto& jobs = ImageConvert::main().listItem;
+    ASSERT_EQ(jobs.size(), 112u);
+    std::set<std::string> destinations;
+    for (const IconInfo& job : jobs) destinations.insert(job.dstPath);
+    EXPECT_EQ(destinations.size(), jobs.size());
+    const auto job = [&](const Path& dst) {
+        for (const IconInfo& info : jobs) {
+            if (info.dstPath == dst.string()) return info;
+        }
+        return IconInfo{};
+    };
+    EXPECT_EQ(job(out() / "icon/android/mipmap-hdpi/ic_launcher.png").w, 72);
+    EXPECT_EQ(job(out() / "iconhd/android/mipmap-mdpi/ic_launcher.png").w, 48);
+    EXPECT_EQ(job(out() / "icon/share/icon_512.png").srcPath,
+              (iconRoot() / "icon/icon.png").string());
+    EXPECT_EQ(job(out() / "icon/share/icon_android_512.png").srcPath,
+              (out() / "icon/icon_android.png").string());
+    EXPECT_EQ(job(out() / "iconhd/microsoft/StoreLogo.png").w, 50);
+}
+
+// Both sets from captured icons: 126 files at their sizes, the JPEG icon preferred, the rounded
+// icon's sets keeping its clear corners and the plain icon's opaque.
+TEST_F(IconSets, WritesEverySetFromTheCapturedIcons) {
+    for (const char* set : {"icon", "iconhd"}) {
+        WritePicture(iconRoot() / set / "icon.jpg",
+                     *PatternPicture({1024, 1024}, PixelFormat::RGB24));
+        // A stale PNG beside it is not the one used.
+        WritePicture(iconRoot() / set / "icon.png", *Texture::Create({16, 16}));
+    }
+    StartTools();
+    ImageConvert::main().OnConvertIcon();
+
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(out())) {
+        if (entry.is_regular_file()) ++files;
+    }
+    EXPECT_EQ(files, 126);
+    for (const IconInfo& job : ImageConvert::main().listItem) {
+        EXPECT_EQ(ReadPictureFile(job.dstPath).size, Size(job.w, job.h)) << job.dstPath;
+    }
+    struct Main {
+        const char* file;
+        int side;
+        PictureFile::Kind kind;
+    };
+    for (const Main& m : {Main{"icon_android.png", 1024, PictureFile::Kind::Png},
+                          Main{"icon_android_512.jpg", 512, PictureFile::Kind::Jpeg},
+                          Main{"icon_512.png", 512, PictureFile::Kind::Png},
+                          Main{"icon_1024.jpg", 1024, PictureFile::Kind::Jpeg},
+                          Main{"icon_android_1024.jpg", 1024, PictureFile::Kind::Jpeg}}) {
+        const PictureFile file = ReadPictureFile(out() / "iconhd" / m.file);
+        EXPECT_EQ(file.kind, m.kind) << m.file;
+        EXPECT_EQ(file.size, Size(m.side, m.side)) << m.file;
+    }
+    EXPECT_TRUE(AllOpaque(out() / "icon/ios/icon_1024.png"));
+    EXPECT_TRUE(AllOpaque(out() / "icon/qq/icon_16.png"));
+    EXPECT_FALSE(AllOpaque(out() / "icon/android/mipmap-xxxhdpi/ic_launcher.png"));
+
+    const auto rounded = Texture::Decode(*ReadFile(out() / "icon/icon_android.png"));
+    ASSERT_TRUE(rounded);
+    EXPECT_LT(rounded->GetPixel(2, 2).a, 0.1f);
+    EXPECT_GT(rounded->GetPixel(512, 512).a, 0.9f);
+    // Made from the JPEG: the 16-pixel PNG would give a flat picture.
+    const auto copy = Texture::Decode(*ReadFile(out() / "icon/icon_512.png"));
+    EXPECT_NE(copy->GetPixel(10, 10), copy->GetPixel(300, 200));
+}
+
+TEST_F(IconSets, AMissingIconEndsTheRunNamingIt) {
+    StartTools();
+    try {
+        ImageConvert::main().OnConvertIcon();
+        FAIL() << "converted without an icon";
+    } catch (const Error& error) {
+        EXPECT_NE(std::string(error.what()).find((iconRoot() / "icon/icon.png").string()),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(out() / "icon/icon_android.png"));
+}
+
+TEST_F(IconSets, AnUnreadableIconEndsTheRunNamingIt) {
+    std::filesystem::create_directories(iconRoot() / "icon");
+    std::ofstream(iconRoot() / "icon/icon.jpg") << "not a picture";
+    StartTools();
+    try {
+        ImageConvert::main().OnConvertIcon();
+        FAIL() << "converted a broken icon";
+    } catch (const Error& error) {
+        EXPECT_NE(std::string(error.what()).find("icon/icon.jpg"), std::string::npos)
+            << error.what();
+    }
+}
+
+}  // namespace
+}  // namespace zilun

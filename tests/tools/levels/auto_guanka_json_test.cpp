@@ -1,0 +1,91 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "content/levels/place/level_parse_base.h"
+#include "engine/base/error.h"
+#include "engine/scene/object.h"
+#include "engine/storage/files.h"
+#include "tools/levels/auto_guanka_json.h"
+#include "tools/tools_fixture.h"
+
+namespace zilun {
+namespace {
+
+class LevelTool : public ToolsFixture {
+protected:
+    void SetUp() override {
+        ToolsFixture::SetUp();
+        WriteAsset("GameRes/place/place_list.json",
+                   R"({"places": [{"id": "pics", "game": "Image", "gameId": "Idiom"}]})");
+    }
+    Path images() const { return assetFolder() / "GameRes/image/pics"; }
+
+    AutoGuankaJson& StartTool() {
+        StartTools();
+        AutoGuankaJson& tool = Object::Create("Tool").Add<AutoGuankaJson>();
+        tool.Prepare(assetFolder());
+        return tool;
+    }
+};
+
+// Pictures are fitted into both boxes, enlarged when small; only exact "png" and "jpg" count; the
+// list and skeleton it writes are what the game reads.
+TEST_F(LevelTool, FitsThePicturesAndWritesAListTheGameLoads) {
+    WritePicture(images() / "a.png", *PatternPicture({2048, 1024}));
+    WritePicture(images() / "b.jpg", *PatternPicture({100, 50}, PixelFormat::RGB24));
+    WritePicture(images() / "c.PNG", *PatternPicture({64, 64}));
+    std::ofstream(images() / "notes.txt") << "not a level";
+    AutoGuankaJson& tool = StartTool();
+    tool.OnClickBtnGuanka();
+
+    const Path thumbs = assetFolder() / "GameRes/image_thumb/pics";
+    EXPECT_EQ(ReadPictureFile(images() / "a.png").size, Size(1024, 512));
+    EXPECT_EQ(ReadPictureFile(thumbs / "a.png").size, Size(256, 128));
+    EXPECT_EQ(ReadPictureFile(images() / "b.jpg").size, Size(1024, 512));
+    EXPECT_EQ(ReadPictureFile(thumbs / "b.jpg").kind, PictureFile::Kind::Jpeg);
+    EXPECT_EQ(ReadPictureFile(thumbs / "b.jpg").size, Size(256, 128));
+    EXPECT_EQ(ReadPictureFile(images() / "c.PNG").size, Size(64, 64));
+    EXPECT_FALSE(std::filesystem::exists(thumbs / "c.PNG"));
+
+    const Path written = assetFolder() / "GameRes/guanka_new";
+    EXPECT_EQ(AsText(*ReadFile(written / "pics.csv")), "KEY,CN,EN\na,,\nb,,\n");
+    // An author moves the list into place; the game then reads it as the place's levels.
+    std::filesystem::create_directories(assetFolder() / "GameRes/guanka");
+    std::filesystem::copy_file(written / "item_pics.json",
+                               assetFolder() / "GameRes/guanka/item_pics.json");
+    ItemInfo place;
+    place.id = "pics";
+    const ItemList levels = ReadGuankaItemIds(place);
+    ASSERT_EQ(levels.size(), 2u);
+    EXPECT_EQ(levels[0]->id, "a");
+    EXPECT_EQ(levels[1]->id, "b");
+    EXPECT_EQ(levels[0]->pic, "GameRes/image/pics/a.png");
+}
+
+TEST_F(LevelTool, AnUnreadablePictureEndsTheRunNamingIt) {
+    std::filesystem::create_directories(images());
+    std::ofstream(images() / "broken.png") << "no picture here";
+    AutoGuankaJson& tool = StartTool();
+    try {
+        tool.OnClickBtnGuanka();
+        FAIL() << "the run went on";
+    } catch (const Error& error) {
+        EXPECT_NE(std::string(error.what()).find("broken.png"), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(assetFolder() / "GameRes/guanka_new/item_pics.json"));
+}
+
+TEST_F(LevelTool, APlaceWithoutPicturesEndsTheRunNamingTheFolder) {
+    AutoGuankaJson& tool = StartTool();
+    try {
+        tool.OnClickBtnGuanka();
+        FAIL() << "the run went on";
+    } catch (const Error& error) {
+        EXPECT_NE(std::string(error.what()).find(images().string()), std::string::npos)
+            << error.what();
+    }
+}
+
+}  // namespace
+}  // namespace zilun
