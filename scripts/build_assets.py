@@ -18,6 +18,10 @@ The game font is copied to resources/Common/Font/GameFont-{Regular,Bold}.ttf of 
 
 Only what changed is made again: <out>/.manifest.json records the sources of every output. With
 --depfile the script also lists everything it read, so that Ninja runs it only when one changed.
+
+Before anything is made, each edition with a changed output has its content checked by
+check_editions.py (a missing picture, dictionary row or string fails the build, naming the level);
+--no-check packs trees that are not whole editions.
 """
 
 from __future__ import annotations
@@ -31,11 +35,14 @@ import os
 import shlex
 import shutil
 import sqlite3
+import struct
 import subprocess
 import sys
 import tempfile
 from dataclasses import dataclass
 from pathlib import Path
+
+import check_editions
 
 RESOURCE_FOLDERS = ("App", "AppCommon", "Common", "ConfigData", "ConfigDataCommon")
 ASSET_FOLDERS = ("GameRes", "GameData")
@@ -453,10 +460,27 @@ def prune_empty_folders(out: Path, removed: list[Path]) -> None:
 # ---------------------------------------------------------------------------------------------
 
 
-def build(root: Path, out: Path, fonts_dir: Path, jobs: int) -> tuple[int, int, set[Path]]:
+def check_changed(root: Path, fonts: tuple[Path, Path], outputs: dict[str, Job],
+                  changed: set[str]) -> None:
+    """Checks the content of the editions among `outputs` that have a changed output."""
+    editions = sorted({target.split("/", 1)[0] for target in outputs} & changed)
+    if not editions:
+        return
+    try:
+        charset = check_editions.font_charset([str(font) for font in fonts])
+    except (OSError, ValueError, struct.error) as error:
+        raise AssetError(f"the game font cannot be read: {error}") from error
+    problems = check_editions.check_editions(root, editions, charset=charset)
+    if problems:
+        raise AssetError("\n".join(problems))
+
+
+def build(root: Path, out: Path, fonts_dir: Path, jobs: int,
+          check: bool = True) -> tuple[int, int, set[Path]]:
     """Brings `out` up to date. Gives the numbers of outputs made and removed, and the files read."""
     read: set[Path] = set()
-    outputs = plan(root, find_fonts(fonts_dir), read)
+    fonts = find_fonts(fonts_dir)
+    outputs = plan(root, fonts, read)
     manifest_path = out / MANIFEST_NAME
     old = load_manifest(manifest_path)
     sources = Sources()
@@ -467,6 +491,12 @@ def build(root: Path, out: Path, fonts_dir: Path, jobs: int) -> tuple[int, int, 
             stale.setdefault(job, []).append(target)
 
     removed = [out / target for target in old if target not in outputs]
+    if check:
+        # Before anything is made, so that a failed check leaves the record as it was and the
+        # next run checks again.
+        changed = {target.split("/", 1)[0] for targets in stale.values() for target in targets}
+        changed |= {target.split("/", 1)[0] for target in old if target not in outputs}
+        check_changed(root, fonts, outputs, changed)
     for path in removed:
         path.unlink(missing_ok=True)
     prune_empty_folders(out, removed)
@@ -506,6 +536,8 @@ def main(argv: list[str]) -> int:
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
     parser.add_argument("--depfile", type=Path, help="list the files read here, for Ninja")
     parser.add_argument("--stamp", type=Path, help="the file that the depfile is for; touched")
+    parser.add_argument("--no-check", action="store_true",
+                        help="pack without checking the editions' content")
     args = parser.parse_args(argv)
     if args.depfile and not args.stamp:
         parser.error("--depfile needs --stamp")
@@ -514,7 +546,7 @@ def main(argv: list[str]) -> int:
     if args.stamp:
         args.stamp.unlink(missing_ok=True)
     try:
-        made, removed, read = build(root, out, args.fonts, max(1, args.jobs))
+        made, removed, read = build(root, out, args.fonts, max(1, args.jobs), not args.no_check)
     except AssetError as error:
         for line in str(error).splitlines():
             print(f"build_assets: {line}", file=sys.stderr)
@@ -523,6 +555,7 @@ def main(argv: list[str]) -> int:
         print(f"build_assets: {made} files made, {removed} removed in {display(out)}")
     if args.depfile:
         read.add(Path(__file__).resolve())
+        read.add(Path(check_editions.__file__).resolve())
         write_depfile(args.depfile, args.stamp.resolve(), read)
     if args.stamp:
         args.stamp.parent.mkdir(parents=True, exist_ok=True)

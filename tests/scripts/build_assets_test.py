@@ -18,7 +18,9 @@ SVG = '<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}"><rect wi
       'height="{h}" fill="#c00"/></svg>'
 
 
-class AssetBuildTest(unittest.TestCase):
+class BuildTestCase(unittest.TestCase):
+    """A project tree of the test's own, its output folder and stand-in font files."""
+
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory()
         self.root = Path(self.folder.name) / "project"
@@ -37,17 +39,21 @@ class AssetBuildTest(unittest.TestCase):
         path.write_text(text, encoding="utf-8")
         return path
 
-    def build(self):
-        """Runs the build; gives its status and what it printed on either stream."""
+    def build(self, check=False):
+        """Runs the build; gives its status and what it printed on either stream. The trees
+        here are not whole editions, so their content is checked only when asked for."""
         printed = io.StringIO()
         with contextlib.redirect_stdout(printed), contextlib.redirect_stderr(printed):
             status = build_assets.main(["--root", str(self.root), "--out", str(self.out),
-                                        "--fonts", str(self.fonts), "--jobs", "4"])
+                                        "--fonts", str(self.fonts), "--jobs", "4"]
+                                       + ([] if check else ["--no-check"]))
         return status, printed.getvalue()
 
     def built(self, relative):
         return (self.out / relative).read_text(encoding="utf-8")
 
+
+class AssetBuildTest(BuildTestCase):
     def test_an_edition_overlays_its_sets_and_the_shared_files(self):
         self.write("resources/Common/Prefab/Home.xml", "shared home")
         self.write("resources/Common/Prefab/Shop.xml", "shared shop")
@@ -193,12 +199,99 @@ class AssetBuildTest(unittest.TestCase):
         depfile, stamp = self.out / "assets.d", self.out / ".built"
         with contextlib.redirect_stdout(io.StringIO()):
             build_assets.main(["--root", str(self.root), "--out", str(self.out), "--fonts",
-                               str(self.fonts), "--depfile", str(depfile), "--stamp", str(stamp)])
+                               str(self.fonts), "--depfile", str(depfile), "--stamp", str(stamp),
+                               "--no-check"])
         text = depfile.read_text(encoding="utf-8")
         self.assertTrue(text.startswith(str(stamp).replace(" ", "\\ ") + ":"))
         self.assertIn("GameRes/my\\ file.json", text)
         self.assertIn(str(self.root / "editions" / "idiom" / "GameRes") + " \\", text)
         self.assertTrue(stamp.exists())
+
+
+GAME_FONTS = Path("/usr/share/fonts/truetype/lxgw-wenkai")
+
+# The least that makes a whole edition: its configuration, strings, icon, and one place of one
+# picture idiom with its dictionary row.
+WHOLE_EDITION = {
+    "ConfigData/config/config_common.json":
+        '{"APP_TYPE": "ZezeRazizez", "APP_NAME_KEYWORD": "Idiom", "SHARE_APP_URL": ""}',
+    "ConfigData/config/config_android.json": '{"APPID": {}, "SHARE": {"platform": []}}',
+    "ConfigData/config/config_android_hd.json": '{"APPID": {}, "SHARE": {"platform": []}}',
+    "ConfigData/language/language.csv":
+        "KEY,CN,EN\nAPP_NAME,成语,Idioms\nAPP_NAME_HD,成语,Idioms\nSTR_PLACE_p1,初学,First\n",
+    "App/UI/Home/Logo.svg": SVG.format(w=8, h=8),
+    "GameRes/place/place_list.json":
+        '{"places": [{"id": "p1", "game": "Image", "gameId": "Idiom", "language": "idiom"}]}',
+    "GameRes/place/image/p1.svg": SVG.format(w=8, h=8),
+    "GameRes/language/idiom.csv": "KEY,CN,EN\nSTR_HINT,提示,Hint\n",
+    "GameRes/guanka/item_p1.json": '{"items": [{"id": "画蛇添足"}]}',
+    "GameRes/image/p1/画蛇添足.svg": SVG.format(w=8, h=8),
+    "GameRes/Idiom.db.tsv": "#table TableIdiom\nid\ttitle\tpronunciation\ttranslation\n"
+                            "画蛇添足\t画蛇添足\thuà shé tiān zú\t多此一举\n",
+}
+
+
+@unittest.skipUnless((GAME_FONTS / "LXGWWenKai-Regular.ttf").exists(), "needs fonts-lxgw-wenkai")
+class ContentCheckTest(BuildTestCase):
+    """The build checks each changed edition's content before it packs anything."""
+
+    def setUp(self):
+        super().setUp()
+        # The check reads which characters the font holds, so it needs the real one.
+        (self.fonts / "lxgw/LXGWWenKai-Medium.ttf").unlink()
+        for face in ("Regular", "Bold"):
+            font = self.fonts / f"lxgw/LXGWWenKai-{face}.ttf"
+            font.unlink(missing_ok=True)
+            font.symlink_to(GAME_FONTS / font.name)
+        for relative, text in WHOLE_EDITION.items():
+            self.write("editions/idiom/" + relative, text)
+
+    def test_a_level_without_its_picture_row_or_string_fails_the_build_naming_it(self):
+        self.assertEqual(self.build(check=True)[0], 0)
+        level = "idiom/p1 level 1 (画蛇添足)"
+        cases = {
+            "a missing picture": (
+                lambda: (self.root / "editions/idiom/GameRes/image/p1/画蛇添足.svg").unlink(),
+                f"{level}: no picture GameRes/image/p1/画蛇添足.svg"),
+            "a missing dictionary row": (
+                lambda: self.write("editions/idiom/GameRes/Idiom.db.tsv", "#table TableIdiom\n"
+                                   "id\ttitle\tpronunciation\ttranslation\n"),
+                f"{level}: no row in the idiom dictionary"),
+            "a missing string": (
+                lambda: self.write("editions/idiom/ConfigData/language/language.csv",
+                                   "KEY,CN,EN\nAPP_NAME,成语,Idioms\nAPP_NAME_HD,成语,Idioms\n"),
+                "idiom/p1: no CN text for STR_PLACE_p1"),
+        }
+        for name, (fault, expected) in cases.items():
+            with self.subTest(name):
+                self.tearDown()
+                self.setUp()
+                fault()
+                status, printed = self.build(check=True)
+                self.assertEqual(status, 1)
+                self.assertIn(f"build_assets: {expected}", printed)
+                self.assertFalse(self.out.exists(), "nothing is packed")
+
+    def test_only_editions_that_changed_are_checked_again(self):
+        for relative, text in WHOLE_EDITION.items():
+            self.write("editions/riddle/" + relative, text)
+        checked = []
+        original = build_assets.check_editions.check_editions
+
+        def recording(root, editions, **kwargs):
+            checked.append(editions)
+            return original(root, editions, **kwargs)
+
+        build_assets.check_editions.check_editions = recording
+        try:
+            self.assertEqual(self.build(check=True)[0], 0)
+            self.assertEqual(self.build(check=True), (0, ""))
+            self.write("editions/riddle/GameRes/language/idiom.csv",
+                       "KEY,CN,EN\nSTR_HINT,提示,Tip\n")
+            self.assertEqual(self.build(check=True)[0], 0)
+        finally:
+            build_assets.check_editions.check_editions = original
+        self.assertEqual(checked, [["idiom", "riddle"], ["riddle"]])
 
 
 if __name__ == "__main__":
