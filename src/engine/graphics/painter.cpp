@@ -27,6 +27,8 @@ public:
         if (!reduced) {
             const Size size = glm::max(texture->size() / (1 << level), Size(1));
             reduced = texture->Resized(size);
+            // A picture drawn only reduced would otherwise keep its full-size pixels for good.
+            texture->DropDecodedPixels();
         }
         if (entries_.size() > 256) Sweep();
         return reduced;

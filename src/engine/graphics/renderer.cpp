@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "engine/canvas/canvas.h"
 #include "engine/graphics/graphic.h"
 #include "engine/graphics/sdl/device.h"
@@ -138,13 +139,15 @@ void Renderer::UseDevice(std::unique_ptr<sdl::Device> device) {
     last_.clear();
 }
 
-void Renderer::DrawBatches(std::vector<DrawBatch> batches, Size screen, Color clear) {
-    EnsureDevice().Draw(batches, screen, clear);
+void Renderer::DrawBatches(std::vector<DrawBatch> batches, Size screen, Color clear,
+                           bool forWindow) {
+    EnsureDevice().Draw(batches, screen, clear, forWindow);
     last_ = std::move(batches);
     lastSize_ = screen;
     lastClear_ = clear;
     hasLast_ = true;
     ++framesDrawn_;
+    LOG_DEBUG("renderer: frame {} drawn, {} batches", framesDrawn_, last_.size());
 }
 
 bool Renderer::DrawIfChanged() {
@@ -152,21 +155,25 @@ bool Renderer::DrawIfChanged() {
     auto batches = PaintScene(screen);
     const Color clear = ClearColor(Camera::Active());
     if (hasLast_ && screen == lastSize_ && clear == lastClear_ && batches == last_) return false;
-    DrawBatches(std::move(batches), screen, clear);
+    DrawBatches(std::move(batches), screen, clear, true);
     device_->Present();
     return true;
 }
 
 void Renderer::Present() {
-    if (device_ && hasLast_) device_->Present();
+    if (!device_ || !hasLast_) return;
+    // A drawing made straight into the window went with the frame that showed it.
+    if (device_->drewInWindow()) device_->Draw(last_, lastSize_, lastClear_, true);
+    device_->Present();
 }
 
 TexturePtr Renderer::CaptureScreen(PixelFormat format) {
     const Size screen = Screen::main().size();
     auto batches = PaintScene(screen);
     const Color clear = ClearColor(Camera::Active());
-    if (!hasLast_ || screen != lastSize_ || clear != lastClear_ || batches != last_) {
-        DrawBatches(std::move(batches), screen, clear);
+    if (!hasLast_ || screen != lastSize_ || clear != lastClear_ || batches != last_ ||
+        device_->drewInWindow()) {
+        DrawBatches(std::move(batches), screen, clear, false);
     }
     return device_->ReadBack(format);
 }

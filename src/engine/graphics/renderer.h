@@ -55,7 +55,7 @@ public:
 
 private:
     sdl::Device& EnsureDevice();
-    void DrawBatches(std::vector<DrawBatch> batches, Size screen, Color clear);
+    void DrawBatches(std::vector<DrawBatch> batches, Size screen, Color clear, bool forWindow);
 
     std::unique_ptr<sdl::Device> window_;
     sdl::Device* device_ = nullptr;  ///< The window's, or the one off the screen.

@@ -1,6 +1,7 @@
 #include "engine/graphics/texture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -69,6 +70,29 @@ void FromRgba(const std::uint8_t* rgba, std::span<std::uint8_t> out, std::size_t
     }
 }
 
+/// RGBA rows from the top down, turned in place into `format`'s rows from the bottom up. In a
+/// little-endian word an RGBA pixel becomes an ARGB one by turning its bits a byte over.
+void FlipAndOrder(Bytes& rgba, Size size, PixelFormat format) {
+    static_assert(std::endian::native == std::endian::little);
+    const bool argb = format == PixelFormat::ARGB32;
+    const auto order = [argb](std::uint32_t pixel) { return argb ? std::rotl(pixel, 8) : pixel; };
+    const std::size_t width = std::size_t(size.x);
+    std::uint8_t* bytes = rgba.data();
+    for (int row = 0; row < (size.y + 1) / 2; ++row) {
+        std::uint8_t* low = bytes + std::size_t(row) * width * 4;
+        std::uint8_t* high = bytes + std::size_t(size.y - 1 - row) * width * 4;
+        for (std::size_t x = 0; x < width; ++x) {
+            std::uint32_t a, b;
+            std::memcpy(&a, low + x * 4, 4);
+            std::memcpy(&b, high + x * 4, 4);
+            a = order(a);
+            b = order(b);
+            std::memcpy(low + x * 4, &b, 4);
+            std::memcpy(high + x * 4, &a, 4);
+        }
+    }
+}
+
 Bytes FlipRows(ByteSpan pixels, int rowBytes, int rows) {
     Bytes out(pixels.size());
     for (int row = 0; row < rows; ++row) {
@@ -108,15 +132,23 @@ void Texture::EnsureDecoded() const {
     if (decoded_) return;
     decoded_ = true;
     const std::size_t count = std::size_t(size_.x) * size_.y;
-    pixels_.assign(count * BytesPerPixel(format_), 0);
     auto rgba = sdl::DecodePicture(encoded_, size_);
-    if (!rgba) {
+    if (!rgba || rgba->size() != count * 4) {
         // The header was sound but the rest is not: the picture stays transparent.
         LOG_WARNING("a damaged {}x{} picture could not be decoded", size_.x, size_.y);
+        pixels_.assign(count * BytesPerPixel(format_), 0);
         return;
     }
-    const Bytes bottomUp = FlipRows(*rgba, size_.x * 4, size_.y);
-    FromRgba(bottomUp.data(), pixels_, count, format_);
+    // Turned bottom-up and into the texture's format where it lies, so that a large picture is
+    // never held twice.
+    if (format_ == PixelFormat::RGB24) {
+        const Bytes bottomUp = FlipRows(*rgba, size_.x * 4, size_.y);
+        FromRgba(bottomUp.data(), *rgba, count, format_);
+        rgba->resize(count * 3);
+    } else {
+        FlipAndOrder(*rgba, size_, format_);
+    }
+    pixels_ = std::move(*rgba);
 }
 
 void Texture::DropDecodedPixels() const {
@@ -160,18 +192,25 @@ void Texture::SetPixel(int x, int y, Color color) {
 TexturePtr Texture::Resized(Size size, PixelFormat format) const {
     auto result = Create(size, format);
     if (size.x <= 0 || size.y <= 0 || size_.x <= 0 || size_.y <= 0) return result;
-    const Bytes source = ToRgba(rawPixels(), size_, format_);
-    Bytes resized(std::size_t(size.x) * size.y * 4);
     // Alpha-weighted, so that the colour of transparent pixels does not bleed into the edges.
     // A box filter when shrinking: each pixel becomes the average of what it covers, which is as
     // clean as shrinking gets and never rings. Enlarging uses a smooth cubic.
     const auto filter = [](int from, int to) {
         return to < from ? STBIR_FILTER_BOX : STBIR_FILTER_CATMULLROM;
     };
-    stbir_resize(source.data(), size_.x, size_.y, 0, resized.data(), size.x, size.y, 0,
-                 STBIR_TYPE_UINT8, 4, 3, 0, STBIR_EDGE_CLAMP, STBIR_EDGE_CLAMP,
-                 filter(size_.x, size.x), filter(size_.y, size.y), STBIR_COLORSPACE_LINEAR,
-                 nullptr);
+    const auto resize = [&](const std::uint8_t* from, std::uint8_t* to, int alphaChannel) {
+        stbir_resize(from, size_.x, size_.y, 0, to, size.x, size.y, 0, STBIR_TYPE_UINT8, 4,
+                     alphaChannel, 0, STBIR_EDGE_CLAMP, STBIR_EDGE_CLAMP, filter(size_.x, size.x),
+                     filter(size_.y, size.y), STBIR_COLORSPACE_LINEAR, nullptr);
+    };
+    if (format == format_ && format != PixelFormat::RGB24) {
+        // The filter treats every channel alike but alpha, wherever that lies: no copies needed.
+        resize(rawPixels().data(), result->pixels_.data(), format == PixelFormat::ARGB32 ? 0 : 3);
+        return result;
+    }
+    const Bytes source = ToRgba(rawPixels(), size_, format_);
+    Bytes resized(std::size_t(size.x) * size.y * 4);
+    resize(source.data(), resized.data(), 3);
     FromRgba(resized.data(), result->pixels_, std::size_t(size.x) * size.y, format);
     return result;
 }

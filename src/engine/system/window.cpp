@@ -279,6 +279,8 @@ void Window::Run(Engine& engine) {
         engine.RunFrame(static_cast<float>(seconds));
     };
 
+    // For measuring start-up: the run ends as soon as its first screen is drawn and at rest.
+    const bool exitWhenStill = std::getenv("ZILUN_EXIT_WHEN_STILL") != nullptr;
     bool drewLastFrame = true;
     while (!state.quit) {
         // How long nothing needs doing, when that is more than one frame.
@@ -292,6 +294,9 @@ void Window::Run(Engine& engine) {
                 double idle = kLongestSleep;
                 if (auto due = Scheduler::main().secondsUntilDue()) idle = std::min(idle, *due);
                 if (WebClient::main().isBusy()) idle = std::min(idle, kWebPollSeconds);
+                if (exitWhenStill && idle >= kLongestSleep && Renderer::main().framesDrawn() > 0) {
+                    break;
+                }
                 sleep = idle - state.SecondsSinceLastFrame();
             }
         }

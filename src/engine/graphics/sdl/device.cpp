@@ -25,6 +25,16 @@ Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
 }
 
+bool IsOpaque(const Texture& texture) {
+    if (texture.format() == PixelFormat::RGB24) return true;
+    const ByteSpan pixels = texture.rawPixels();
+    const std::size_t alpha = texture.format() == PixelFormat::ARGB32 ? 0 : 3;
+    for (std::size_t i = alpha; i < pixels.size(); i += 4) {
+        if (pixels[i] != 255) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<Device> Device::OpenOffscreen() {
@@ -114,11 +124,11 @@ const char* Device::name() const {
     return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "none";
 }
 
-SDL_Texture* Device::Upload(const TexturePtr& texture) {
+const Device::Cached* Device::Upload(const TexturePtr& texture) {
     Cached& cached = textures_[texture.get()];
     const bool current =
         cached.texture && cached.source.lock() == texture && cached.version == texture->version();
-    if (current) return cached.texture;
+    if (current) return &cached;
 
     // The largest pictures are shrunk to what the device can hold.
     TexturePtr source = texture;
@@ -140,7 +150,6 @@ SDL_Texture* Device::Upload(const TexturePtr& texture) {
             textures_.erase(texture.get());
             return nullptr;
         }
-        SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
     }
     // Rows go up as they are, bottom row first; texture coordinates count from the bottom too.
@@ -151,8 +160,9 @@ SDL_Texture* Device::Upload(const TexturePtr& texture) {
     cached.version = texture->version();
     cached.size = source->size();
     cached.format = source->format();
+    cached.opaque = IsOpaque(*source);
     texture->DropDecodedPixels();
-    return cached.texture;
+    return &cached;
 }
 
 void Device::Sweep() {
@@ -166,9 +176,14 @@ void Device::Sweep() {
     }
 }
 
-void Device::Draw(const std::vector<DrawBatch>& batches, Size screen, Color clear) {
+void Device::Draw(const std::vector<DrawBatch>& batches, Size screen, Color clear, bool forWindow) {
     screen = glm::max(screen, Size(1));
-    if (!target_ || targetSize_ != screen) {
+    screenSize_ = screen;
+    // A screen that fills the window exactly is drawn there, sparing a copy of every pixel.
+    drewInWindow_ = forWindow && hasWindow() && outputSize() == screen;
+    if (drewInWindow_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+    } else if (!target_ || targetSize_ != screen) {
         if (target_) SDL_DestroyTexture(target_);
         target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
                                     screen.x, screen.y);
@@ -178,21 +193,20 @@ void Device::Draw(const std::vector<DrawBatch>& batches, Size screen, Color clea
         SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
         targetSize_ = screen;
     }
-    SDL_SetRenderTarget(renderer_, target_);
+    if (!drewInWindow_) SDL_SetRenderTarget(renderer_, target_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
                            ToByte(clear.a));
     SDL_RenderClear(renderer_);
-    // Shapes without a texture blend by the renderer's own mode.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     std::vector<SDL_Vertex> vertices;
     const float height = float(screen.y);
     for (const DrawBatch& batch : batches) {
         if (batch.indices.empty()) continue;
-        SDL_Texture* texture = batch.texture ? Upload(batch.texture) : nullptr;
-        if (batch.texture && !texture) continue;
+        const Cached* cached = batch.texture ? Upload(batch.texture) : nullptr;
+        if (batch.texture && !cached) continue;
+        SDL_Texture* texture = cached ? cached->texture : nullptr;
         if (batch.clip) {
             // Screen rectangles count from the bottom; SDL's from the top.
             const int left = static_cast<int>(std::floor(batch.clip->x));
@@ -208,11 +222,23 @@ void Device::Draw(const std::vector<DrawBatch>& batches, Size screen, Color clea
         }
         vertices.clear();
         vertices.reserve(batch.vertices.size());
+        bool solid = true;
         for (const Vertex& vertex : batch.vertices) {
-            vertices.push_back({{vertex.position.x, height - vertex.position.y},
-                                {ToByte(vertex.color.r), ToByte(vertex.color.g),
-                                 ToByte(vertex.color.b), ToByte(vertex.color.a)},
-                                {vertex.uv.x, vertex.uv.y}});
+            const Uint8 alpha = ToByte(vertex.color.a);
+            solid = solid && alpha == 255;
+            vertices.push_back(
+                {{vertex.position.x, height - vertex.position.y},
+                 {ToByte(vertex.color.r), ToByte(vertex.color.g), ToByte(vertex.color.b), alpha},
+                 {vertex.uv.x, vertex.uv.y}});
+        }
+        // What covers fully is copied over what lies under it: the same pixels as blending gives,
+        // for less work. Shapes without a texture blend by the renderer's own mode.
+        const bool covers = solid && (!cached || cached->opaque);
+        const SDL_BlendMode blend = covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, blend);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, blend);
         }
         SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                            batch.indices.data(), static_cast<int>(batch.indices.size()));
@@ -246,14 +272,14 @@ Size Device::outputSize() const {
     if (window_) {
         SDL_GetWindowSizeInPixels(window_, &width, &height);
     } else {
-        width = targetSize_.x, height = targetSize_.y;
+        width = screenSize_.x, height = screenSize_.y;
     }
     return {width, height};
 }
 
 Rect Device::screenArea() const {
     const Vec2 output(outputSize());
-    const Vec2 screen(glm::max(targetSize_, Size(1)));
+    const Vec2 screen(glm::max(screenSize_, Size(1)));
     const float scale = std::min(output.x / screen.x, output.y / screen.y);
     const Vec2 shown = screen * scale;
     return {std::round((output.x - shown.x) / 2), std::round((output.y - shown.y) / 2),
@@ -262,15 +288,36 @@ Rect Device::screenArea() const {
 
 void Device::Present() {
     if (!hasWindow()) return;
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    if (target_) {
-        const Rect area = screenArea();
-        const SDL_Rect destination{int(area.x), int(area.y), int(area.width), int(area.height)};
-        SDL_RenderCopy(renderer_, target_, nullptr, &destination);
+    if (drewInWindow_) {
+        SDL_RenderPresent(renderer_);
+        return;
     }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    const Rect area = screenArea();
+    const SDL_Rect destination{int(area.x), int(area.y), int(area.width), int(area.height)};
+    const Size output = outputSize();
+    // The bars beside the screen, where it leaves any.
+    if (!target_ || destination.x > 0 || destination.y > 0 || destination.w < output.x ||
+        destination.h < output.y) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    if (target_) SDL_RenderCopy(renderer_, target_, nullptr, &destination);
     SDL_RenderPresent(renderer_);
+}
+
+void Device::Finish() {
+    // Reading a pixel back waits for every drawing into the surface it is read from.
+    std::uint32_t pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    if (hasWindow()) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
+    }
+    if (target_) {
+        SDL_SetRenderTarget(renderer_, target_);
+        SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
+    }
 }
 
 }  // namespace zilun::sdl

@@ -34,14 +34,23 @@ public:
     bool hasWindow() const { return window_ != nullptr && !ownsWindow_; }
     const char* name() const;
 
-    /// Replaces the screen texture's contents with the batches over `clear`.
-    void Draw(const std::vector<DrawBatch>& batches, Size screen, Color clear);
+    /// Replaces the screen's contents with the batches over `clear`. With `forWindow`, a drawing
+    /// that the window shows pixel for pixel goes straight into the window, to be shown by
+    /// Present; otherwise, and always without a window, into the screen texture.
+    void Draw(const std::vector<DrawBatch>& batches, Size screen, Color clear,
+              bool forWindow = false);
+    /// Whether the last drawing went straight into the window. Present shows it once; after
+    /// that it is gone, and neither ReadBack nor another Present has it: draw it again.
+    bool drewInWindow() const { return drewInWindow_; }
     /// The screen texture as it was last drawn, rows from the bottom up.
     TexturePtr ReadBack(PixelFormat format);
     /// Lets go of every texture, as at the end of a run.
     void ForgetTextures();
     /// Shows the screen texture in the window, as large as fits, with black bars beside it.
     void Present();
+    /// Waits until what was drawn and shown so far is really in the pixels: a graphics driver
+    /// may only queue its work, and a measure of a frame must not stop before the work is done.
+    void Finish();
 
     /// The window's area in drawable pixels; the screen is shown scaled into it.
     Size outputSize() const;
@@ -52,7 +61,9 @@ private:
     Device() = default;
     static std::unique_ptr<Device> OpenOffscreen();
     bool CreateRenderer(SDL_Window* window, bool software, bool vsync = false);
-    SDL_Texture* Upload(const TexturePtr& texture);
+    struct Cached;
+    /// The device's copy of `texture`, made or brought up to date; null when it cannot hold one.
+    const Cached* Upload(const TexturePtr& texture);
     void Sweep();
 
     struct Cached {
@@ -61,6 +72,9 @@ private:
         Size size{0};
         PixelFormat format = PixelFormat::ARGB32;
         SDL_Texture* texture = nullptr;
+        /// Every pixel fully covers: drawn at full strength it needs no blending, which spares
+        /// the device reading back what lies under it.
+        bool opaque = false;
     };
 
     SDL_Window* window_ = nullptr;
@@ -70,6 +84,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* target_ = nullptr;
     Size targetSize_{0};
+    Size screenSize_{0};  ///< Of the last drawing.
+    bool drewInWindow_ = false;
     int maxTextureSize_ = 4096;
     std::unordered_map<const Texture*, Cached> textures_;
 };

@@ -26,6 +26,20 @@ std::optional<Size> PngSize(ByteSpan bytes) {
     return Size(static_cast<int>(width), static_cast<int>(height));
 }
 
+/// Whether every chunk lies whole within the bytes, up to and with IEND. The PNG reader under
+/// SDL_image is not told of a chunk that runs past the end, and goes on reading stale bytes
+/// forever.
+bool PngChunksAreWhole(ByteSpan bytes) {
+    std::size_t at = 8;
+    while (at + 12 <= bytes.size()) {
+        const std::size_t length = BigEndian32(bytes.data() + at);
+        if (length > bytes.size() - at - 12) return false;
+        if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
 std::optional<Size> JpegSize(ByteSpan bytes) {
     if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8) return std::nullopt;
     std::size_t at = 2;
@@ -112,10 +126,22 @@ std::optional<Size> PictureSize(ByteSpan encoded) {
 std::optional<Bytes> DecodePicture(ByteSpan encoded, Size size) {
     InitOnce();
     const bool isPng = PngSize(encoded).has_value();
+    if (isPng && !PngChunksAreWhole(encoded)) return std::nullopt;
     SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
     if (!stream) return std::nullopt;
     SurfacePtr loaded(IMG_LoadTyped_RW(stream, 1, isPng ? "PNG" : "JPG"));
     if (!loaded || loaded->w != size.x || loaded->h != size.y) return std::nullopt;
+    // Straight into the bytes returned where nothing but the layout changes: a large picture is
+    // then held twice on the way, not three times. A palette or a colour key takes the long way.
+    if (!SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) && !SDL_HasColorKey(loaded.get()) &&
+        SDL_LockSurface(loaded.get()) == 0) {
+        Bytes pixels(std::size_t(size.x) * size.y * 4);
+        const int failed =
+            SDL_ConvertPixels(size.x, size.y, loaded->format->format, loaded->pixels, loaded->pitch,
+                              SDL_PIXELFORMAT_RGBA32, pixels.data(), size.x * 4);
+        SDL_UnlockSurface(loaded.get());
+        if (!failed) return pixels;
+    }
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return std::nullopt;
     Bytes pixels(std::size_t(size.x) * size.y * 4);
