@@ -34,6 +34,8 @@ Json Json::Parse(std::string_view text, std::string source) {
     } catch (const nlohmann::json::parse_error& error) {
         // The library's message starts with its own prefix; the position is what helps.
         throw Error("{}: not valid JSON (at byte {})", document->source, error.byte);
+    } catch (const nlohmann::json::out_of_range&) {
+        throw Error("{}: not valid JSON (a number too large to hold)", document->source);
     }
     const nlohmann::ordered_json* root = &document->root;
     return Json(std::move(document), root, "");

@@ -120,6 +120,12 @@ private:
 
     /// Writes what `element` says over `node`, which may already hold a base.
     void LayOver(TemplateNode& node, const pugi::xml_node& element) {
+        // Reading, placing and building all recurse: a file nested without end would overflow
+        // the stack long before it made a sensible view. A failure ends the reader, so only the
+        // way out that returns needs to count back.
+        if (++depth_ > kMostNesting) {
+            Fail(element, fmt::format("objects are nested more than {} deep", kMostNesting));
+        }
         for (const pugi::xml_attribute attribute : element.attributes()) {
             const std::string_view name = attribute.name();
             if (name == "base" || name == "remove") continue;
@@ -169,6 +175,7 @@ private:
             }
         }
         for (const pugi::xml_node& child : added) node.children.push_back(ReadObject(child));
+        --depth_;
     }
 
     /// The list that holds the descendant `name` of `node`, and its place in it.
@@ -231,10 +238,13 @@ private:
         }
     }
 
+    static constexpr int kMostNesting = 128;
+
     std::string path_;
     std::string file_;
     std::vector<std::ptrdiff_t> newlines_;
     pugi::xml_document document_;
+    int depth_ = 0;
 };
 
 void WorkOutPlacement(TemplateNode& node) {

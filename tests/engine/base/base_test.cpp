@@ -80,8 +80,12 @@ TEST(JsonTest, ReadsInDocumentOrderAndNamesTheDocumentAndKeyInErrors) {
               "GameData/common/config.json: \"z\" is not a string");
     EXPECT_EQ(message([&] { config["big"].AsInt(); }),
               "GameData/common/config.json: \"big\" is too large a number");
-    EXPECT_THAT(message([] { Json::Parse("{oops", "broken.json"); }),
-                ::testing::StartsWith("broken.json:"));
+    // A number beyond a double is the document's fault too, and says so like any other.
+    for (const char* broken : {"{oops", "[-5555e55555]", "{\"n\": 1e400}"}) {
+        EXPECT_THAT(message([&] { Json::Parse(broken, "broken.json"); }),
+                    ::testing::StartsWith("broken.json: not valid JSON"))
+            << broken;
+    }
 }
 
 TEST(MathTest, AffineMapsComposeAndInvert) {

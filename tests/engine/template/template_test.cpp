@@ -235,6 +235,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "Test/Broken.xml:2: there is no view template \"Test/Missing\""},
         BrokenCase{"<Object>\n  <Object name=\"A\">\n</Object>", "Test/Broken.xml:3:"}));
 
+TEST_F(TemplateTest, ObjectsNestedBeyondReasonAreAnErrorNotAStackOverflow) {
+    const auto nested = [](int depth) {
+        std::string xml;
+        for (int i = 0; i < depth; ++i) xml += "<Object>\n";
+        for (int i = 0; i < depth; ++i) xml += "</Object>";
+        return xml;
+    };
+    EXPECT_NO_THROW(Template::Parse(nested(128), "Test/Deep")->Instantiate().Destroy());
+    for (int depth : {129, 100000}) {
+        try {
+            Template::Parse(nested(depth), "Test/Deep");
+            ADD_FAILURE() << depth << " deep: no error";
+        } catch (const Error& error) {
+            EXPECT_STREQ(error.what(), "Test/Deep.xml:129: objects are nested more than 128 deep");
+        }
+    }
+}
+
 TEST_F(TemplateTest, ATemplateThatBuildsOnItselfIsAnError) {
     WriteResource("Test/Loop.xml", R"(<Object base="Test/Loop"/>)");
     EXPECT_THROW(Template::Load("Test/Loop"), Error);

@@ -167,9 +167,12 @@ void FileUtil::DeleteMetaFiles(const std::string& dir) {
 
 namespace {
 
-Plist2Dictionary::Value ReadPlistValue(const pugi::xml_node& node);
+/// The reading recurses; a list nested without end would overflow the stack.
+constexpr int kMostPlistNesting = 256;
 
-Plist2Dictionary::Dictionary ReadPlistDict(const pugi::xml_node& dict) {
+Plist2Dictionary::Value ReadPlistValue(const pugi::xml_node& node, int depth);
+
+Plist2Dictionary::Dictionary ReadPlistDict(const pugi::xml_node& dict, int depth) {
     Plist2Dictionary::Dictionary result;
     std::string key = "key";
     for (const pugi::xml_node& child : dict.children()) {
@@ -178,16 +181,19 @@ Plist2Dictionary::Dictionary ReadPlistDict(const pugi::xml_node& dict) {
         if (tag == "key") {
             key = child.text().get();
         } else if (tag == "string" || tag == "integer" || tag == "array" || tag == "dict") {
-            result[key] = ReadPlistValue(child);
+            result[key] = ReadPlistValue(child, depth + 1);
         }
     }
     return result;
 }
 
-Plist2Dictionary::Value ReadPlistValue(const pugi::xml_node& node) {
+Plist2Dictionary::Value ReadPlistValue(const pugi::xml_node& node, int depth) {
+    if (depth > kMostPlistNesting) {
+        throw Error("property list: nested more than {} deep", kMostPlistNesting);
+    }
     const std::string_view tag = node.name();
     if (tag == "dict") {
-        return {std::make_shared<Plist2Dictionary::Dictionary>(ReadPlistDict(node))};
+        return {std::make_shared<Plist2Dictionary::Dictionary>(ReadPlistDict(node, depth))};
     }
     if (tag == "array") {
         auto list = std::make_shared<Plist2Dictionary::List>();
@@ -196,7 +202,7 @@ Plist2Dictionary::Value ReadPlistValue(const pugi::xml_node& node) {
             const std::string_view childTag = child.name();
             if (childTag == "string" || childTag == "integer" || childTag == "array" ||
                 childTag == "dict") {
-                list->push_back(ReadPlistValue(child));
+                list->push_back(ReadPlistValue(child, depth + 1));
             }
         }
         return {list};
@@ -226,7 +232,7 @@ void Plist2Dictionary::LoadXmlData(std::string_view xml) {
     }
     dicRoot.clear();
     const pugi::xml_node dict = document.document_element().child("dict");
-    if (dict) dicRoot = ReadPlistDict(dict);
+    if (dict) dicRoot = ReadPlistDict(dict, 0);
 }
 
 }  // namespace zilun

@@ -85,6 +85,7 @@ std::vector<StringTableRecord> ReadStringTableRecords(std::string_view text,
     std::vector<StringTableRecord> records;
     std::string pending;
     int pendingLine = 0;
+    bool pendingHasComma = false;
     bool open = false;
     int lineNumber = 0;
     std::size_t position = 0;
@@ -98,12 +99,21 @@ std::vector<StringTableRecord> ReadStringTableRecords(std::string_view text,
         }
         ++lineNumber;
         if (line.starts_with('#')) continue;
+        const bool hasComma = line.find(',') != std::string_view::npos;
         if (open) {
             pending += "\r\n";
             pending += line;
+            // Only quotes, and the record's first comma, can close it. Looking again at the
+            // whole record for every other line would make one stray quote in a long table
+            // cost time in the square of its length.
+            const bool changes =
+                line.find(Q) != std::string_view::npos || (hasComma && !pendingHasComma);
+            pendingHasComma = pendingHasComma || hasComma;
+            if (!changes) continue;
         } else {
             pending = line;
             pendingLine = lineNumber;
+            pendingHasComma = hasComma;
         }
         open = !IsStringTableRecordComplete(pending);
         if (!open) records.push_back({pendingLine, SplitStringTableFields(pending)});

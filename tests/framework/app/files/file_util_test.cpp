@@ -65,6 +65,16 @@ TEST_F(FileUtilTest, ReadsPropertyLists) {
     ASSERT_EQ(tags.size(), 2u);
     EXPECT_FALSE(plist.dicRoot.contains("skipped"));
     EXPECT_THROW(plist.LoadXmlData("<plist><dict>"), Error);
+
+    // Lists nested without end are refused before they overflow the stack.
+    const auto nested = [](int depth) {
+        std::string xml = "<plist><dict><key>deep</key>";
+        for (int i = 0; i < depth; ++i) xml += "<array>";
+        for (int i = 0; i < depth; ++i) xml += "</array>";
+        return xml + "</dict></plist>";
+    };
+    EXPECT_NO_THROW(plist.LoadXmlData(nested(256)));
+    for (int depth : {257, 100000}) EXPECT_THROW(plist.LoadXmlData(nested(depth)), Error) << depth;
 }
 
 }  // namespace

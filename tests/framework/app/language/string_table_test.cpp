@@ -39,13 +39,26 @@ TEST(StringTableRecords, JoinsAQuotedTextOverLinesWithCrLfAndSkipsComments) {
     EXPECT_EQ(records[2].line, 6);
 }
 
+TEST(StringTableRecords, AQuoteInTheKeyIsClosedByTheFirstCommaOnALaterLine) {
+    const auto records = ReadStringTableRecords("ab\"\ncontinued\n,c\nNEXT,n\n", "t.csv");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].fields, (Fields{"ab\"\r\ncontinued\r\n", "c"}));
+    EXPECT_EQ(records[1].line, 4);
+}
+
 TEST(StringTableRecords, AnUnclosedQuoteNamesTheFileAndLine) {
-    try {
-        ReadStringTableRecords("KEY,CN\nA,\"open\nB,b\n", "ConfigData/language/language.csv");
-        FAIL() << "no error";
-    } catch (const Error& error) {
-        EXPECT_STREQ(error.what(),
-                     "ConfigData/language/language.csv: line 2: a quoted text is never closed");
+    // One stray quote near the top of a table of thousands of rows, as a translator's slip leaves
+    // it: every row after it belongs to the open record.
+    std::string longTable = "KEY,CN\nA,\"open\n";
+    for (int i = 0; i < 3000; ++i) longTable += fmt::format("STR_{},文字{}\n", i, i);
+    for (const std::string& table : {std::string("KEY,CN\nA,\"open\nB,b\n"), longTable}) {
+        try {
+            ReadStringTableRecords(table, "ConfigData/language/language.csv");
+            ADD_FAILURE() << "no error";
+        } catch (const Error& error) {
+            EXPECT_STREQ(error.what(),
+                         "ConfigData/language/language.csv: line 2: a quoted text is never closed");
+        }
     }
 }
 
