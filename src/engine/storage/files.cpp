@@ -17,7 +17,15 @@ std::optional<Bytes> ReadFile(const Path& path) {
     if (!file) return std::nullopt;
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) return std::nullopt;
-    Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // Read in large blocks: a byte-wise iterator showed up in the level parsers' profiles.
+    Bytes bytes;
+    constexpr std::size_t kBlock = 64 * 1024;
+    while (file) {
+        const std::size_t filled = bytes.size();
+        bytes.resize(filled + kBlock);
+        file.read(reinterpret_cast<char*>(bytes.data() + filled), kBlock);
+        bytes.resize(filled + static_cast<std::size_t>(file.gcount()));
+    }
     if (file.bad()) return std::nullopt;
     return bytes;
 }
