@@ -156,7 +156,19 @@ TEST_F(WonAndDetailTest, ARiddleShowsQuestionAnswerAndCategoryAndReplayCloses) {
     const auto& riddle = dynamic_cast<const DBInfoRiddle&>(*level->dbInfo);
     auto* pop = Open<UIGameWinRiddle>("AppCommon/Prefab/Game/GameFinish/UIGameWinRiddle");
     ASSERT_NE(pop, nullptr);
-    EXPECT_EQ(pop->textView->text(), riddle.head + "\n" + riddle.end + "\n" + level->type);
+    // The question in the body, the answer on its plaque beneath, the category under it.
+    EXPECT_EQ(pop->textView->text(), riddle.head);
+    ASSERT_NE(pop->textAnswer, nullptr);
+    EXPECT_EQ(pop->textAnswer->text(), riddle.end);
+    EXPECT_EQ(pop->textCategory->text(), level->type);
+    // The card fits them: the plaque stands between the question and the buttons.
+    const Rect body = Driver::RectOf(pop->textView->object());
+    const Rect plaque = Driver::RectOf(*pop->textAnswer->object().parent());
+    const Rect buttons = Driver::RectOf(*pop->objLayoutBtn);
+    const Rect card = Driver::RectOf(pop->object());
+    EXPECT_LE(plaque.max().y, buttons.min().y);
+    EXPECT_GE(plaque.min().y, body.min().y);
+    EXPECT_LT(card.height, 0.6f * 1920) << "no tall empty card for three lines";
     EXPECT_EQ(LoveTitle(*pop), T("STR_Detail_ADD_LOVE"));
     TapOn(pop->btnAddLove->object());
     EXPECT_TRUE(DBLoveRiddle::main().IsItemExist(riddle));

@@ -20,6 +20,7 @@
 #include "game/lists/pages/guanka_view_controller.h"
 #include "screens/home/controller/home_view_controller.h"
 #include "screens/router/screens_router.h"
+#include "support/loopback_http.h"
 #include "support/road_fixture.h"
 
 namespace zilun {
@@ -182,7 +183,34 @@ TEST_F(RoadTest, VideoButtonsWaitForTheReviewGateAndNeverShowOnGooglePlay) {
         ASSERT_NE(Shown("UIHomeZezeRazizez"), nullptr);
         EXPECT_EQ(Shown("BtnAdVideo") != nullptr, c.shown) << c.channel << " " << c.gateOpen;
         EXPECT_EQ(Shown("BtnMore") != nullptr, c.shown) << c.channel << " " << c.gateOpen;
-        EXPECT_EQ(Shown("UIHomeAppCenter") != nullptr, c.shown) << c.channel << " " << c.gateOpen;
+        // The packed list of apps is empty, and an empty strip would be clear buttons.
+        EXPECT_EQ(Shown("UIHomeAppCenter"), nullptr) << c.channel << " " << c.gateOpen;
+        StopEngine();
+    }
+}
+
+TEST_F(RoadTest, TheAppStripShowsOnScreenOnceItHasApps) {
+    testing::LoopbackHttp server;
+    const std::string app = R"({"pic": ")" + server.Url("/none.png") +
+                            R"(", "title": "alpha", "PACKAGE": {"android": "org.example.alpha"},
+        "APPID": {"taptap": "id-alpha"}, "URL": {"android": "https://example.org/alpha"}})";
+    server.Answer("/AppCenter/applist_home_Brisolet.json", 200, "{\"app\": [" + app + "]}");
+    TemporaryFolder assets;
+    assets.Write("GameData/common/channel.json", R"({"channel_android": "taptap"})");
+    assets.Write("GameData/common/services.json",
+                 R"({"hosts": {"cloud": ")" + server.Url("") + "\"}}");
+    assetsFirst = assets.path();
+    for (const Size& screen : {Size{1080, 1920}, Size{2048, 1536}}) {
+        StartGame("idiom", screen);
+        for (int i = 0; i < 30 && !Shown("UIHomeAppCenter"); ++i) Wait(0.1f);
+        Object* strip = Shown("UIHomeAppCenter");
+        ASSERT_NE(strip, nullptr) << screen.x;
+        for (const char* icon : {"Icon0", "Icon1", "Icon2"}) {
+            const Vec2 centre = CentreOf(*Shown(icon));
+            EXPECT_TRUE(centre.x > 0 && centre.x < static_cast<float>(screen.x) && centre.y > 0 &&
+                        centre.y < static_cast<float>(screen.y))
+                << icon << " at " << centre.x << "," << centre.y << " on " << screen.x;
+        }
         StopEngine();
     }
 }

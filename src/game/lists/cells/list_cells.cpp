@@ -9,6 +9,7 @@
 #include "engine/canvas/image.h"
 #include "engine/template/schema.h"
 #include "framework/app/caches/image_res.h"
+#include "framework/app/files/file_util.h"
 #include "framework/app/language/language.h"
 #include "framework/app/settings/common.h"
 #include "framework/app/texture/texture_util.h"
@@ -100,6 +101,10 @@ void UIPlaceCellItemZezeRazizez::UpdateItem(const ItemList& list) {
             textTitle->SetText(names->GetString("STR_PLACE_" + place->id));
         }
     }
+    // The place's picture, where the card has room for one and the place has one; otherwise the
+    // card keeps its template look.
+    if (imageBg && imageBg->image && !place->pic.empty() && FileUtil::FileIsExistAsset(place->pic))
+        TextureUtil::UpdateImageTexture(*imageBg->image, place->pic, false);
     SetActive(imageIcon.get(), place->isAd);
 }
 

@@ -25,7 +25,8 @@ public:
     Handle<UIImage> imageIcon;
 };
 
-/// A place as its name: "chapter n" in the word-collect app, else the name from the place table.
+/// A place as its name ("chapter n" in the word-collect app, else the name from the place table),
+/// over its picture where the template has room for one.
 class UIPlaceCellItemZezeRazizez : public UICellItemBase {
 public:
     void LayOut() override {}

@@ -66,14 +66,29 @@ void UIGamePopBase::ArrangeButtons(Object* holder) {
     const bool landscape = app_links::IsLandscape();
     grid->row = landscape ? n : 1;
     grid->col = landscape ? 1 : n;
+    // On the narrowest phones a row of three would run past the card: the buttons share the row.
+    const float share =
+        landscape ? holder->transform().width()
+                  : (holder->transform().width() - static_cast<float>(n - 1) * grid->space.x) /
+                        static_cast<float>(n);
+    for (Object* button : holder->children()) {
+        if (button->isActive()) button->transform().SetWidth(std::min(kButtonWidth, share));
+    }
     grid->LayOut();
 }
 
 void UIGamePopBase::LayOut() {
     UIViewPop::LayOut();
-    transform().SetSize(app_links::CanvasSize() * kCanvasShare);
+    const Vec2 full = app_links::CanvasSize() * kCanvasShare;
+    transform().SetSize(full);
     PlaceBodyAndButtons();
     UIViewPop::LayOut();
+    // The body is now as wide as it will be, so its text knows how high it is.
+    if (const float fitted = FittedHeight(full.y); fitted < full.y) {
+        transform().SetHeight(fitted);
+        PlaceBodyAndButtons();
+        UIViewPop::LayOut();
+    }
     ArrangeButtons(objLayoutBtn.get());
     FitTabs();
     UIViewPop::LayOut();
@@ -102,6 +117,48 @@ void UIGamePopBase::FitTabs() {
     }
 }
 
+float UIGamePopBase::FittedHeight(float full) {
+    float body = 0;
+    if (uiSegment && uiSegment->object().isActiveInScene()) {
+        // A card with tabs keeps one height, that of its longest tab, so that it does not jump
+        // from tab to tab; without them all at hand it stays full.
+        Text* text = textView ? textView->textContent.get() : nullptr;
+        const std::vector<std::string> tabs = TabBodies();
+        if (!text || tabs.empty()) return full;
+        const std::string shown = text->text;
+        for (const std::string& tab : tabs) {
+            text->text = tab;
+            body = std::max(body, text->preferredHeight());
+        }
+        text->text = shown;
+        if (bodyTop_ < 0) return full;
+    } else {
+        body = BodyContentHeight();
+    }
+    if (body <= 0 || bodyTop_ < 0) return full;
+    float height = bodyTop_ + body + BodyBottom();
+    if (app_links::IsLandscape() && objLayoutBtn) {
+        // The column of buttons needs its own height beside the body.
+        auto* grid = objLayoutBtn->Get<LayOutGrid>();
+        const int n = grid ? std::max(1, grid->GetChildCount(false)) : 1;
+        const float column = static_cast<float>(n) * kButtonRowHeight +
+                             static_cast<float>(n - 1) * (grid ? grid->space.y : 0);
+        height = std::max(height, bodyTop_ + column + kButtonMargin);
+    }
+    return std::min(full, height);
+}
+
+float UIGamePopBase::BodyBottom() const {
+    const float buttons =
+        app_links::IsLandscape() ? bodyLeft_ : kButtonRowHeight + 2 * kButtonMargin;
+    return buttons + BelowBodyHeight();
+}
+
+float UIGamePopBase::BodyContentHeight() const {
+    const Text* text = textView ? textView->textContent.get() : nullptr;
+    return text && !text->text.empty() ? text->preferredHeight() : 0;
+}
+
 void UIGamePopBase::PlaceBodyAndButtons() {
     const Vec2 size = transform().size();
     const bool landscape = app_links::IsLandscape();
@@ -115,8 +172,7 @@ void UIGamePopBase::PlaceBodyAndButtons() {
         rect.anchorMin = Vec2(0);
         rect.anchorMax = Vec2(1);
         const float right = landscape ? kButtonColumnWidth + 2 * kButtonMargin : bodyLeft_;
-        const float bottom = landscape ? bodyLeft_ : kButtonRowHeight + 2 * kButtonMargin;
-        rect.SetOffsets({bodyLeft_, bottom}, {-right, -bodyTop_});
+        rect.SetOffsets({bodyLeft_, BodyBottom()}, {-right, -bodyTop_});
     }
     if (Object* holder = objLayoutBtn.get()) {
         Transform& rect = holder->transform();

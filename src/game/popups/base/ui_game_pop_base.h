@@ -1,6 +1,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "framework/records/word_item_info.h"
 #include "framework/ui/popup/ui_view_pop.h"
@@ -35,8 +37,9 @@ private:
 };
 
 /// The base of the won and detail pop-ups: a card of 0.8 of the canvas with a title, a body text,
-/// tabs for some families, and a row of buttons (a column in landscape). The favourite button's
-/// title always tells whether the item is a favourite now.
+/// tabs for some families, and a row of buttons (a column in landscape). A card without tabs is
+/// only as high as its content needs. The favourite button's title always tells whether the item
+/// is a favourite now.
 class UIGamePopBase : public UIViewPop, public ISegmentDelegate {
 public:
     static constexpr const char* KEY_GAMEWIN_INFO_INTRO = pop_tabs::KEY_GAMEWIN_INFO_INTRO;
@@ -86,6 +89,14 @@ protected:
     virtual LoveStore love() const { return LoveStore::None(); }
     /// What fills the card between the title and the buttons.
     virtual Object* BodyObject() const;
+    /// How high the body's content is at the body's present width; 0 keeps the full card.
+    virtual float BodyContentHeight() const;
+    /// Every tab's body text, where the family can tell them all; the card then fits the longest.
+    virtual std::vector<std::string> TabBodies() const { return {}; }
+    /// Room that a family keeps between the body and the buttons, in canvas units.
+    virtual float BelowBodyHeight() const { return 0; }
+    /// The height of the body's bottom edge above the card's bottom edge.
+    float BodyBottom() const;
     /// The record that the favourite button keeps.
     DBItemInfoPtr loveRecord() const { return infoItem ? infoItem->dbInfo : nullptr; }
 
@@ -106,11 +117,15 @@ protected:
     /// The button grid: `n` visible buttons in a column in landscape, in a row in portrait.
     static void ArrangeButtons(Object* holder);
 
+    static constexpr float kButtonWidth = 250;
     static constexpr float kButtonColumnWidth = 360;
     static constexpr float kButtonRowHeight = 150;
     static constexpr float kButtonMargin = 40;
 
 private:
+    /// The card's height for its content, at most `full`.
+    float FittedHeight(float full);
+
     float bodyTop_ = -1;
     float bodyLeft_ = 0;
 };

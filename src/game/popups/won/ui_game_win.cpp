@@ -7,6 +7,7 @@
 #include "framework/layout/layouts/lay_out_grid.h"
 #include "framework/ui/controller/ui_view_controller.h"
 #include "framework/ui/view/app_links.h"
+#include "framework/ui/widgets/text_width.h"
 #include "framework/ui/widgets/ui_text.h"
 #include "game/cells/ui_button_word.h"
 
@@ -15,8 +16,12 @@ namespace zilun {
 ZILUN_COMPONENT(UIGameWinIdiom, UIGameWinBase) {}
 ZILUN_COMPONENT(UIGameWinKids, UIGameWinBase) {}
 ZILUN_COMPONENT(UIGameWinPoem, UIGameWinBase) {}
-ZILUN_COMPONENT(UIGameWinRiddle, UIGameWinBase) {}
-ZILUN_COMPONENT(UIGameWinXiehouyu, UIGameWinBase) {}
+ZILUN_COMPONENT(UIGameWinTwoPart, UIGameWinBase) {
+    schema.Field("textAnswer", &UIGameWinTwoPart::textAnswer);
+    schema.Field("textCategory", &UIGameWinTwoPart::textCategory);
+}
+ZILUN_COMPONENT(UIGameWinRiddle, UIGameWinTwoPart) {}
+ZILUN_COMPONENT(UIGameWinXiehouyu, UIGameWinTwoPart) {}
 ZILUN_COMPONENT(UIGameWinWord, UIGameWinBase) {
     schema.Field("objWord", &UIGameWinWord::objWord);
     schema.Field("uiButtonWordPrefab", &UIGameWinWord::uiButtonWordPrefab);
@@ -64,6 +69,13 @@ void UIGameWinIdiom::UpdateText(const ItemInfoPtr& tab) {
     UIGameWinBase::UpdateText(tab);
 }
 
+std::vector<std::string> UIGameWinIdiom::TabBodies() const {
+    if (!infoItem) return {};
+    const auto* idiom = RecordOf<IdiomItemInfo>(infoItem);
+    return {IdiomBody(idiom, KEY_GAMEWIN_INFO_TRANSLATION),
+            IdiomBody(idiom, KEY_GAMEWIN_INFO_ALBUM)};
+}
+
 LoveStore UIGameWinIdiom::love() const { return LoveStore::Of(DBLoveIdiom::main()); }
 
 // Kids.
@@ -106,12 +118,78 @@ void UIGameWinPoem::UpdateSegment() {
              KEY_GAMEWIN_INFO_JIANSHUANG, KEY_GAMEWIN_INFO_ALBUM});
 }
 
+std::vector<std::string> UIGameWinPoem::TabBodies() const {
+    if (!infoItem) return {};
+    std::vector<std::string> bodies;
+    for (const char* key :
+         {KEY_GAMEWIN_INFO_INTRO, KEY_GAMEWIN_INFO_YUANWEN, KEY_GAMEWIN_INFO_TRANSLATION,
+          KEY_GAMEWIN_INFO_JIANSHUANG, KEY_GAMEWIN_INFO_ALBUM}) {
+        bodies.push_back(PoemBody(*infoItem, key));
+    }
+    return bodies;
+}
+
 void UIGameWinPoem::UpdateText(const ItemInfoPtr& tab) {
     LoadLevel();
     if (!infoItem) return;
     SetTitle(infoItem->title);
     SetBody(PoemBody(*infoItem, tab ? tab->id : ""));
     UIGameWinBase::UpdateText(tab);
+}
+
+// Two parts.
+
+void UIGameWinTwoPart::ShowParts(const std::string& head, const std::string& end,
+                                 const std::optional<std::string>& category) {
+    if (!HasPlaque()) {
+        SetBody(category ? TwoPartBody(head, end, *category) : TwoPartBody(head, end));
+        return;
+    }
+    SetBody(head);
+    textAnswer->SetText(end);
+    if (textCategory) {
+        textCategory->SetText(category.value_or(""));
+        SetActive(textCategory.get(), category && !category->empty());
+    }
+}
+
+bool UIGameWinTwoPart::ShowsCategory() const {
+    return textCategory && textCategory->object().isActive();
+}
+
+float UIGameWinTwoPart::BelowBodyHeight() const {
+    if (!HasPlaque()) return 0;
+    return kAnswerGap + kPlaqueHeight + (ShowsCategory() ? kCategoryHeight : 0) + kAnswerGap;
+}
+
+void UIGameWinTwoPart::LayOut() {
+    UIGameWinBase::LayOut();
+    Object* body = BodyObject();
+    if (!HasPlaque() || !body) return;
+    // The plaque and the category share the body's column, at the top of the room kept for them.
+    const Transform& column = body->transform();
+    const float centre = (column.offsetMin().x + column.offsetMax().x) / 2;
+    const float width = column.width();
+    // Right under the question's last line: where the buttons make the card taller than its
+    // content, the room is left below the group rather than inside it.
+    const float text = std::min(BodyContentHeight(), column.height());
+    const float top = transform().height() + column.offsetMax().y - text - kAnswerGap;
+    Object* plaque = textAnswer->object().parent();
+    Transform& rect = plaque ? plaque->transform() : textAnswer->transform();
+    rect.anchorMin = rect.anchorMax = Vec2(0.5f, 0);
+    rect.pivot = Vec2(0.5f, 1);
+    const float natural = TextWidth(textAnswer->text(), textAnswer->fontSize(), FontStyle::Bold);
+    rect.SetSize(
+        {std::clamp(natural + 2 * kPlaquePadding, 2 * kPlaqueHeight, width), kPlaqueHeight});
+    rect.anchoredPosition = {centre, top};
+    if (ShowsCategory()) {
+        Transform& line = textCategory->transform();
+        line.anchorMin = line.anchorMax = Vec2(0.5f, 0);
+        line.pivot = Vec2(0.5f, 1);
+        line.SetSize({width, kCategoryHeight});
+        line.anchoredPosition = {centre, top - kPlaqueHeight};
+    }
+    UIView::LayOut();
 }
 
 // Riddle.
@@ -130,8 +208,8 @@ void UIGameWinRiddle::OnFirstFrame() {
 void UIGameWinRiddle::UpdateText(const ItemInfoPtr& tab) {
     LoadLevel();
     const auto* riddle = RecordOf<DBInfoRiddle>(infoItem);
-    SetBody(TwoPartBody(riddle ? riddle->head : "", riddle ? riddle->end : "",
-                        infoItem ? infoItem->type : ""));
+    ShowParts(riddle ? riddle->head : "", riddle ? riddle->end : "",
+              infoItem ? infoItem->type : std::string());
     UIGameWinBase::UpdateText(tab);
 }
 
@@ -153,7 +231,7 @@ void UIGameWinXiehouyu::OnFirstFrame() {
 void UIGameWinXiehouyu::UpdateText(const ItemInfoPtr& tab) {
     LoadLevel();
     const auto* saying = RecordOf<DBInfoXiehouyu>(infoItem);
-    SetBody(TwoPartBody(saying ? saying->head : "", saying ? saying->end : ""));
+    ShowParts(saying ? saying->head : "", saying ? saying->end : "", std::nullopt);
     UIGameWinBase::UpdateText(tab);
 }
 
@@ -192,15 +270,24 @@ void UIGameWinWord::UpdateItem() {
     LayOut();
 }
 
+float UIGameWinWord::BodyContentHeight() const {
+    auto* grid = objWord ? objWord->Get<LayOutGrid>() : nullptr;
+    if (!grid || listWord.empty() || !listWord.front()) return 0;
+    const float rows = static_cast<float>(grid->row);
+    return rows * listWord.front()->transform().height() + (rows + 1) * grid->space.y;
+}
+
 void UIGameWinWord::LayOut() {
-    UIGamePopBase::LayOut();
-    if (!objWord) return;
-    if (auto* grid = objWord->Get<LayOutGrid>()) {
+    if (auto* grid = objWord ? objWord->Get<LayOutGrid>() : nullptr) {
+        // The card fits the rows in use, so a short list does not float in an empty card.
         const bool landscape = app_links::IsLandscape();
-        grid->row = landscape ? 2 : 3;
-        grid->col = landscape ? 3 : 2;
-        grid->LayOut();
+        const int cols = landscape ? 3 : 2;
+        const int used = (static_cast<int>(listWord.size()) + cols - 1) / cols;
+        grid->row = std::clamp(used, 1, landscape ? 2 : 3);
+        grid->col = cols;
     }
+    UIGamePopBase::LayOut();
+    if (auto* grid = objWord ? objWord->Get<LayOutGrid>() : nullptr) grid->LayOut();
 }
 
 }  // namespace zilun

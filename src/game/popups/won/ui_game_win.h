@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/template/template.h"
@@ -8,6 +10,7 @@
 namespace zilun {
 
 class UIButtonWord;
+class UIText;
 
 /// An idiom won: its meaning and its source on two tabs, with its pronunciation.
 class UIGameWinIdiom : public UIGameWinBase {
@@ -19,6 +22,7 @@ protected:
     void OnCreate() override;
     void OnFirstFrame() override;
     LoveStore love() const override;
+    std::vector<std::string> TabBodies() const override;
 };
 
 /// A children's level won: a word of praise.
@@ -44,10 +48,37 @@ protected:
     void OnCreate() override;
     void OnFirstFrame() override;
     LoveStore love() const override { return LoveStore::Selector(); }
+    std::vector<std::string> TabBodies() const override;
+};
+
+/// The base of the two-part pop-ups (riddle and saying). Where the template has an answer plaque,
+/// the first part stays in the body and the answer stands out on the plaque beneath it, with the
+/// category under it; otherwise the body holds all the parts, a line each.
+class UIGameWinTwoPart : public UIGameWinBase {
+public:
+    void LayOut() override;
+
+    Handle<UIText> textAnswer;
+    Handle<UIText> textCategory;
+
+    static constexpr float kAnswerGap = 28;
+    static constexpr float kPlaqueHeight = 150;
+    static constexpr float kPlaquePadding = 72;
+    static constexpr float kCategoryHeight = 72;
+
+protected:
+    /// Fills the body, or the body, plaque and category line.
+    void ShowParts(const std::string& head, const std::string& end,
+                   const std::optional<std::string>& category);
+    float BelowBodyHeight() const override;
+
+private:
+    bool HasPlaque() const { return static_cast<bool>(textAnswer); }
+    bool ShowsCategory() const;
 };
 
 /// A riddle won: question, answer and category.
-class UIGameWinRiddle : public UIGameWinBase {
+class UIGameWinRiddle : public UIGameWinTwoPart {
 public:
     void UpdateText(const ItemInfoPtr& tab) override;
 
@@ -58,7 +89,7 @@ protected:
 };
 
 /// A two-part saying won: both halves.
-class UIGameWinXiehouyu : public UIGameWinBase {
+class UIGameWinXiehouyu : public UIGameWinTwoPart {
 public:
     void UpdateText(const ItemInfoPtr& tab) override;
 
@@ -83,6 +114,8 @@ protected:
     void OnCreate() override;
     void OnFirstFrame() override;
     Object* BodyObject() const override { return objWord.get(); }
+    /// The rows of word buttons in use.
+    float BodyContentHeight() const override;
 };
 
 }  // namespace zilun

@@ -120,20 +120,50 @@ void UIHomeCenterBar::OnFirstFrame() {
     CallAfter(0.1f, [this] { LayOut(); });
 }
 
+CenterBarPlacement PlaceCenterBar(Vec2 play, Vec2 companion, int count, bool landscape, float gap) {
+    CenterBarPlacement out;
+    if (count <= 0) {
+        out.size = play;
+        return out;
+    }
+    const float n = static_cast<float>(count);
+    if (landscape && count == 2) {
+        // Seal in the middle, one companion on either side, their centres level.
+        const float side = play.x / 2 + gap + companion.x / 2;
+        out.size = {play.x + 2 * (gap + companion.x), std::max(play.y, companion.y)};
+        out.companions = {{-side, 0}, {side, 0}};
+        return out;
+    }
+    // The seal on top, the companions in a centred row beneath it.
+    const float row = n * companion.x + (n - 1) * gap;
+    out.size = {std::max(play.x, row), play.y + gap + companion.y};
+    out.play = {0, out.size.y / 2 - play.y / 2};
+    for (int i = 0; i < count; ++i) {
+        const float x = -row / 2 + companion.x / 2 + static_cast<float>(i) * (companion.x + gap);
+        out.companions.push_back({x, -out.size.y / 2 + companion.y / 2});
+    }
+    return out;
+}
+
 void UIHomeCenterBar::LayOut() {
     UIView::LayOut();
-    if (LayOutGrid* grid = GridOf(*this)) {
-        const int n = std::max(1, grid->GetChildCount(false));
-        const bool landscape = app_links::IsLandscape();
-        // Two by two in portrait; fewer than three buttons keep to one row, so that the play
-        // seal stays in the middle rather than in the corner of an empty square.
-        const bool square = !landscape && n > 2;
-        grid->row = square ? 2 : 1;
-        grid->col = square ? 2 : n;
-        const float side = btnPlay ? btnPlay->transform().width() : 0;
-        transform().SetHeight((side + grid->space.y) * static_cast<float>(grid->row));
-        grid->LayOut();
+    UIButton* play = btnPlay.get();
+    if (!play) return;
+    std::vector<Transform*> companions;
+    for (UIButton* button : {btnAddLove.get(), btnAdVideo.get(), btnLearn.get()}) {
+        if (button && button->object().isActive()) companions.push_back(&button->transform());
     }
+    const Vec2 side = companions.empty() ? Vec2(0) : companions.front()->size();
+    const CenterBarPlacement placement =
+        PlaceCenterBar(play->transform().size(), side, static_cast<int>(companions.size()),
+                       app_links::IsLandscape(), kGap);
+    transform().SetSize(placement.size);
+    const auto put = [](Transform& rect, Vec2 at) {
+        rect.anchorMin = rect.anchorMax = rect.pivot = Vec2(0.5f);
+        rect.anchoredPosition = at;
+    };
+    put(play->transform(), placement.play);
+    for (size_t i = 0; i < companions.size(); ++i) put(*companions[i], placement.companions[i]);
     UIView::LayOut();
 }
 

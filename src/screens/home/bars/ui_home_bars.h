@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "framework/ui/view/ui_view.h"
 
 namespace zilun {
@@ -56,15 +58,28 @@ protected:
     void OnFirstFrame() override;
 };
 
-/// The bar in the middle of the home with the play button: a row in landscape, two by two in
-/// portrait, as high as its rows of buttons.
+/// The bar in the middle of the home, composed around the play seal: in landscape two companions
+/// flank it, otherwise they stand in a centred row beneath it. The bar fits the group.
 class UIHomeCenterBar : public UIHomeBar {
 public:
+    /// Canvas units between the seal and its companions, and between companions.
+    static constexpr float kGap = 40;
+
     void LayOut() override;
 
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
 };
+
+/// Where the centre bar's buttons stand, as positions from the bar's centre.
+struct CenterBarPlacement {
+    Vec2 size;
+    Vec2 play;
+    std::vector<Vec2> companions;
+};
+
+/// The seal `play` large with `count` companions `companion` large, `gap` apart.
+CenterBarPlacement PlaceCenterBar(Vec2 play, Vec2 companion, int count, bool landscape, float gap);
 
 }  // namespace zilun

@@ -63,14 +63,23 @@ void UIHomeBase::Init() {
     // The play buttons count the places.
     LevelManager::main().ParsePlaceList();
     // The strip and the video button follow one rule: shown once the review gate is open, never
-    // on Google Play.
-    SetActive(uiHomeAppCenter.get(), home_actions::ShowsAdVideo());
+    // on Google Play. The strip also waits for apps to show: empty, it would be clear buttons.
+    ShowAppCenterWhenFilled();
     SetActive(btnAdVideo.get(), home_actions::ShowsAdVideo());
+}
+
+void UIHomeBase::ShowAppCenterWhenFilled() {
+    UIHomeAppCenter* strip = uiHomeAppCenter.get();
+    if (!strip) return;
+    const bool show = home_actions::ShowsAdVideo() && !strip->listApp.empty();
+    if (strip->object().isActive() != show) SetActive(strip, show);
 }
 
 void UIHomeBase::OnFirstFrame() { Common::HostStartUpFinish(); }
 
 void UIHomeBase::OnFrame() {
+    // The list of apps may arrive any time after the home is built.
+    ShowAppCenterWhenFilled();
     UIViewController* page = controller();
     if (page && page->IsBackKeyForMe()) OnAppExit();
 }

@@ -51,6 +51,10 @@ protected:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+
+private:
+    /// The strip shows while the gate allows it and it holds apps.
+    void ShowAppCenterWhenFilled();
 };
 
 /// The home with the app's name on a banner and a play button, which slide in and then bob; the
