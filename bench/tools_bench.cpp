@@ -10,6 +10,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/storage/files.h"
 #include "engine/system/engine.h"
+#include "framework/app/config/config.h"
 #include "tools/capture/shot_paths.h"
 #include "tools/icons/image_convert.h"
 #include "tools/runner/run_cmd.h"
@@ -37,7 +38,7 @@ public:
         options.cacheFolder = folder_ / "cache";
         std::filesystem::create_directories(options.dataFolder);
         engine_ = std::make_unique<Engine>(std::move(options));
-        ShotPaths::SetRootDirPC(folder_ / "project");
+        AppsConfig::SetRootDirPC((folder_ / "project").string());
 
         const TexturePtr icon = Texture::Create({1024, 1024}, PixelFormat::RGB24);
         for (int y = 0; y < 1024; ++y) {

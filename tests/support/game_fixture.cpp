@@ -141,14 +141,43 @@ Vec2 GameFixture::BesideLetters() const {
     return {point.x, static_cast<float>(Screen::main().height()) - point.y};
 }
 
+int GameFixture::LetterAt(Vec2 onScreen) const {
+    const float flipped = static_cast<float>(Screen::main().height()) - onScreen.y;
+    const Vec2 world(Camera::Active()->ScreenToWorldPoint({onScreen.x, flipped, 0}));
+    const LetterConnect& lc = wheel();
+    // In the wheel's order: where two letters overlap, the lower index is the one touched.
+    for (int i = 0; i < lc.letterCount(); ++i) {
+        const Transform& item = lc.GetItem(i)->transform();
+        if (Rect::Around(Vec2(item.worldPosition()), item.size()).Contains(world)) return i;
+    }
+    return -1;
+}
+
 void GameFixture::Draw(const std::vector<int>& letters) {
     if (letters.empty()) return;
-    driver().Down(LetterOnScreen(letters.front()));
+    const auto onto = [this](int letter) {
+        const Vec2 centre = LetterOnScreen(letter);
+        if (LetterAt(centre) != letter) {
+            throw std::runtime_error("letter " + std::to_string(letter) +
+                                     " lies under another one");
+        }
+        return centre;
+    };
+    driver().Down(onto(letters.front()));
     for (std::size_t i = 1; i < letters.size(); ++i) {
-        // Through the gap first, as a finger goes, then onto the letter.
         const Vec2 from = LetterOnScreen(letters[i - 1]);
-        const Vec2 to = LetterOnScreen(letters[i]);
-        driver().Move((from + to) * 0.5f);
+        const Vec2 to = onto(letters[i]);
+        // Off the letter into a gap first, as a finger goes: along the way, nearest the middle
+        // first, else by the wheel's centre. Letters that touch leave none, and the finger goes
+        // straight on.
+        std::vector<Vec2> gaps;
+        for (const float t : {0.5f, 0.4f, 0.6f, 0.3f, 0.7f, 0.2f, 0.8f}) {
+            gaps.push_back(from + (to - from) * t);
+        }
+        gaps.push_back(BesideLetters());
+        const auto gap =
+            std::find_if(gaps.begin(), gaps.end(), [this](Vec2 at) { return LetterAt(at) < 0; });
+        if (gap != gaps.end()) driver().Move(*gap);
         driver().Move(to);
     }
     driver().Up(LetterOnScreen(letters.back()));

@@ -55,7 +55,11 @@ protected:
     Vec2 LetterOnScreen(int letter) const;
     /// A point of the wheel's disc between letters, off every letter.
     Vec2 BesideLetters() const;
-    /// Presses on the first letter, drags over the rest and releases on the last.
+    /// The letter under a point in the driver's pixels, found as the wheel finds it, or -1.
+    int LetterAt(Vec2 onScreen) const;
+    /// Presses on the first letter, drags over the rest and releases on the last. Between two
+    /// letters the finger passes through a gap that no letter covers, when the wheel has one, and
+    /// never touches a third letter, which would join the path.
     void Draw(const std::vector<int>& letters);
     void TapObject(const std::string& name);
     int PopupsNamed(const std::string& name) const;

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "engine/storage/files.h"
-#include "tools/capture/shot_paths.h"
+#include "framework/app/config/config.h"
 
 namespace zilun {
 
@@ -78,7 +78,7 @@ Engine& ToolsFixture::StartTools(SystemLanguage language) {
     EngineOptions options = AndroidOptions(language);
     options.platform = Platform::DesktopPlayer;
     Engine& started = StartApp(std::move(options));
-    ShotPaths::SetRootDirPC(root());
+    AppsConfig::SetRootDirPC(root().string());
     return started;
 }
 
@@ -90,7 +90,7 @@ Engine& ToolsFixture::StartEdition(const std::string& edition, SystemLanguage la
     options.resourceFolders = {EditionStores(edition) / "resources"};
     options.assetFolders = {EditionStores(edition) / "assets"};
     Engine& started = StartApp(std::move(options));
-    ShotPaths::SetRootDirPC(root());
+    AppsConfig::SetRootDirPC(root().string());
     return started;
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/graphics/texture.h"
+
 namespace zilun {
 
 struct LaunchOptions {
@@ -12,5 +14,9 @@ struct LaunchOptions {
 
 /// Builds the scene root and the host's plug-in classes for this run. Defined in app/.
 void Launch(const LaunchOptions& options);
+
+/// The edition's logo, sized for a window's title bar and task switcher; null when the edition has
+/// none. Reads the resource store, so the engine must be running.
+TexturePtr WindowIcon();
 
 }  // namespace zilun

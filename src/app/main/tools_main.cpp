@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/main/command_line.h"
+#include "app/main/launch.h"
 #include "app/scene/app_wiring.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
@@ -14,6 +15,7 @@
 #include "engine/system/engine.h"
 #include "engine/system/system_language.h"
 #include "engine/system/window.h"
+#include "framework/app/config/config.h"
 #include "host/host.h"
 #include "tools/capture/shot_paths.h"
 #include "tools/capture/tool_scene.h"
@@ -170,7 +172,9 @@ int main(int argc, char** argv) {
         EngineOptions options = ToolsOptions(line, argv[0]);
         const std::string title = options.productName + " tools";
         Engine engine(std::move(options));
-        if (!line.root.empty()) ShotPaths::SetRootDirPC(std::filesystem::absolute(line.root));
+        if (!line.root.empty()) {
+            AppsConfig::SetRootDirPC(std::filesystem::absolute(line.root).string());
+        }
         StartHost(Application::main().options());
         if (line.verb != Verb::Window) {
             const int status = RunVerb(line, engine);
@@ -180,7 +184,10 @@ int main(int argc, char** argv) {
             }
             return status;
         }
-        Window window({.title = title, .shape = {1080, 1440}, .screenFollowsWindow = false});
+        Window window({.title = title,
+                       .icon = WindowIcon(),
+                       .shape = {1080, 1440},
+                       .screenFollowsWindow = false});
         BuildToolScene();
         window.Run(engine);
         if (const auto& failure = Application::main().failure()) {

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
             MakeEngineOptions(line, Program::Game, ProgramFolder(argv[0]), SystemEnvironment);
         options.language = LanguageOfEnvironment();
         CreatePlayerFolders(options);
-        const WindowOptions windowOptions{
+        WindowOptions windowOptions{
             .title = options.productName,
             .shape = options.screenSize,
             // A size asked for on the command line is kept, and shown scaled in the window.
@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
         };
 
         Engine engine(std::move(options));
+        windowOptions.icon = WindowIcon();
         Window window(windowOptions);
         Launch({.edition = line.edition, .tablet = line.tablet, .testAds = line.testAds});
         window.Run(engine);

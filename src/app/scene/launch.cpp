@@ -1,5 +1,7 @@
 #include "app/main/launch.h"
 
+#include <algorithm>
+
 #include "app/scene/app_scene.h"
 #include "app/scene/app_wiring.h"
 #include "engine/audio/sound.h"
@@ -38,6 +40,19 @@ HostInfo HostInfoOf(const EngineOptions& options) {
 }
 
 }  // namespace
+
+TexturePtr WindowIcon() {
+    // Large enough for any task switcher, and small enough for every window manager to take.
+    constexpr int kSide = 256;
+    const TexturePtr logo = Texture::FromResource("App/UI/Home/Logo");
+    if (!logo || logo->width() <= 0 || logo->height() <= 0) return nullptr;
+    if (logo->width() <= kSide && logo->height() <= kSide) return logo;
+    const float scale =
+        static_cast<float>(kSide) / static_cast<float>(std::max(logo->width(), logo->height()));
+    return logo->Resized(
+        {std::max(1, static_cast<int>(static_cast<float>(logo->width()) * scale)),
+         std::max(1, static_cast<int>(static_cast<float>(logo->height()) * scale))});
+}
 
 void Launch(const LaunchOptions& options) {
     RegisterHost(HostInfoOf(Application::main().options()));

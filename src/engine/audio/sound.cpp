@@ -1,6 +1,10 @@
 #include "engine/audio/sound.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+
+#include <dlfcn.h>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -17,6 +21,36 @@ namespace zilun {
 ZILUN_COMPONENT(AudioSource, Component) {}
 
 namespace {
+
+/// Where libasound would print its own complaints. They go to the diagnostic log, so that a machine
+/// without a sound card shows only our one-line warning.
+void AlsaToLog(const char* file, int line, const char* function, int error, const char* format,
+               ...) {
+    if (!Log::verbose()) return;
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    // The format is libasound's own, a literal at each of its call sites.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    std::vsnprintf(text, sizeof text, format, args);
+#pragma GCC diagnostic pop
+    va_end(args);
+    LOG_DEBUG("ALSA {}:{} {}: {}{}", file, line, function, text,
+              error ? std::string(" (error ") + std::to_string(error) + ")" : std::string());
+}
+
+/// SDL opens ALSA through libasound, which it links; the handler is set on that same copy when it
+/// is loaded, and nothing happens when SDL was built without it.
+void QuietAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (!alsa) return;
+    if (void* set = dlsym(alsa, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(Handler)>(set)(&AlsaToLog);
+    }
+    dlclose(alsa);  // Only the reference taken here: SDL keeps the library loaded.
+}
 
 /// The sound device, opened on first use. Without one, SDL's silent driver stands in, so that
 /// clips decode and play their length the same; when even that fails, sounds are skipped.
@@ -43,6 +77,7 @@ struct Mixer : Singleton<Mixer> {
     }
 
     bool TryOpen() {
+        QuietAlsa();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {

@@ -1,19 +1,13 @@
 #include "tools/capture/shot_paths.h"
 
-#include <optional>
 #include <system_error>
 
 #include "engine/base/error.h"
-#include "engine/base/singleton.h"
 #include "framework/app/config/config.h"
 #include "framework/app/settings/common.h"
 
 namespace zilun {
 namespace {
-
-struct RootSlot : Singleton<RootSlot> {
-    std::optional<Path> root;
-};
 
 /// A configuration value used as one folder name.
 std::string FolderName(const std::string& value, const char* what) {
@@ -36,12 +30,7 @@ bool IsInside(const Path& inner, const Path& outer) {
 
 }  // namespace
 
-void ShotPaths::SetRootDirPC(Path root) { RootSlot::main().root = std::move(root); }
-
-Path ShotPaths::RootDirPC() {
-    const auto& root = RootSlot::main().root;
-    return root ? *root : Path(AppsConfig::ROOT_DIR_PC());
-}
+Path ShotPaths::RootDirPC() { return Path(AppsConfig::ROOT_DIR_PC()); }
 
 Path ShotPaths::GetRootDirOutPut() { return AppFolder("ProjectOutPut"); }
 Path ShotPaths::GetRootDirIcon() { return AppFolder("ResourceData"); }

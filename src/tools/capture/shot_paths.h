@@ -13,8 +13,7 @@ namespace zilun {
 /// "." or "..", or holds a slash, is refused, so no output path can leave the project folder.
 class ShotPaths {
 public:
-    /// The project folder (`--root`). Until one is given, the configured one of the machine.
-    static void SetRootDirPC(Path root);
+    /// The project folder: AppsConfig's, which `--root` sets.
     static Path RootDirPC();
 
     /// Project folder + "/ProjectOutPut/" + app type + "/" + key name.

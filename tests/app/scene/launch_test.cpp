@@ -41,6 +41,20 @@ TEST_F(LaunchTest, StartsThroughTheSequenceIntoTheNavigationController) {
     EXPECT_TRUE(Scene::main().Find("MusicBgPlay"));
 }
 
+TEST_F(LaunchTest, TheWindowShowsTheEditionsLogo) {
+    StartGame();
+    const TexturePtr icon = WindowIcon();
+    ASSERT_NE(icon, nullptr);
+    const TexturePtr logo = Texture::FromResource("App/UI/Home/Logo");
+    EXPECT_EQ(icon->width(), icon->height());
+    EXPECT_LE(icon->width(), 256);
+    EXPECT_LE(icon->width(), logo->width());
+    StopEngine();
+    // Stores without one give a window without an icon.
+    StartEngine(AndroidOptions());
+    EXPECT_EQ(WindowIcon(), nullptr);
+}
+
 TEST_F(LaunchTest, AFirstRunStoresCoinsSwitchesAndLanguageAndASecondKeepsChanges) {
     StartGame(SystemLanguage::Japanese);
     RunFrames(12);

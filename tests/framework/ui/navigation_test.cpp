@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "engine/system/system_language.h"
+#include "framework/app/language/language.h"
 #include "framework/app/scene/app_scene_base.h"
 #include "framework/ui/widgets/ui_button.h"
 #include "framework/ui/widgets/ui_text.h"
@@ -126,6 +128,31 @@ TEST_F(NavigationTest, ModalFollowsAResize) {
     RunFrames(1);
     EXPECT_EQ(modal.objController->transform().worldBounds(),
               home.objController->transform().worldBounds());
+}
+
+TEST_F(NavigationTest, LanguageSwitchReachesEveryOpenPageAndModalScreen) {
+    auto& tables = Language::main();
+    tables.SetLanguage(static_cast<int>(SystemLanguage::Chinese), false);
+    navi.Push(&home);
+    navi.Push(&detail);
+    // Over the pages, as the settings are over the home page.
+    Modal modal{"Modal"};
+    modal.Show(nullptr, nullptr);
+    RunFrames(1);
+    ASSERT_EQ(detail.label(), tables.GetString("STR_SETTING"));
+    const std::string chinese = detail.label();
+
+    tables.SetLanguage(static_cast<int>(SystemLanguage::English), true);
+    const std::string english = tables.GetString("STR_SETTING");
+    ASSERT_NE(english, chinese);
+    EXPECT_EQ(detail.label(), english);
+    EXPECT_EQ(modal.label(), english);
+
+    // A page that was covered builds itself afresh in the new language.
+    modal.Close();
+    navi.Pop();
+    RunFrames(1);
+    EXPECT_EQ(home.label(), english);
 }
 
 }  // namespace

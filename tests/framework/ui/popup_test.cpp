@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/image.h"
+#include "engine/system/system_language.h"
+#include "framework/app/language/language.h"
 #include "framework/app/scene/app_scene_base.h"
 #include "framework/ui/alert/view_alert_manager.h"
 #include "framework/ui/popup/pop_up_manager.h"
@@ -151,6 +153,47 @@ TEST_F(PopupTest, OneBackPressReachesOnlyTheTopmostScreen) {
     RunFrames(1);
     driver().Back();
     EXPECT_EQ(home.backPresses(), 2);
+}
+
+TEST_F(PopupTest, ModalOpenedFromAPopupIsTheTopmostScreen) {
+    Language::main().SetLanguage(static_cast<int>(SystemLanguage::Chinese), false);
+    UIViewPop& pop = Open();
+    auto& popBack = pop.object().Require<PopBackCounter>();
+    Object& popButton = Part(pop, "BtnInside");
+    // As the shop opens from the no-coins alert: over the root controller, which the pop-up covers.
+    Modal modal{"Modal"};
+    modal.Show(nullptr, nullptr);
+    RunFrames(1);
+    EXPECT_EQ(canvas().children().back(), modal.objController.get());
+
+    TapOn(modal.button());
+    EXPECT_EQ(modal.taps(), 1);
+    TapOn(popButton);
+    EXPECT_EQ(popButton.Get<TapCounter>()->taps, 0);
+    driver().Back();
+    EXPECT_EQ(modal.backPresses(), 1);
+    EXPECT_EQ(popBack.presses, 0);
+
+    // It covers what the root controller's screens cover, through a resize, and hears of a
+    // language switch as they do.
+    const auto fitsSafeArea = [&] {
+        return modal.objController->transform().worldBounds() ==
+               sceneRoot().SafeArea()->transform().worldBounds();
+    };
+    EXPECT_TRUE(fitsSafeArea());
+    driver().Resize({1920, 1080});
+    RunFrames(1);
+    EXPECT_TRUE(fitsSafeArea());
+    Language::main().SetLanguage(static_cast<int>(SystemLanguage::English), true);
+    EXPECT_EQ(modal.label(), Language::main().GetString("STR_SETTING"));
+    EXPECT_EQ(modal.label(), home.label());
+
+    modal.Close();
+    RunFrames(1);
+    TapOn(popButton);
+    EXPECT_EQ(popButton.Get<TapCounter>()->taps, 1);
+    driver().Back();
+    EXPECT_EQ(popBack.presses, 1);
 }
 
 class AlertTest : public PopupTest {

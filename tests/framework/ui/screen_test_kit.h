@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/canvas/text.h"
 #include "engine/template/template.h"
 #include "framework/app/caches/prefab_cache.h"
 #include "framework/ui/controller/navi_view_controller.h"
@@ -62,13 +63,17 @@ inline constexpr const char* kPopXml = R"(
   </Object>
 </Object>)";
 
-/// A full-screen page with one button in the middle.
+/// A full-screen page with one button in the middle and a label, above it, keyed into the tables.
 inline constexpr const char* kPageXml = R"(
 <Object name="Page" margin="0">
   <UIView/>
   <Object name="Btn" size="300 200">
     <Button onClick="OnTapped"/>
     <TapCounter/>
+  </Object>
+  <Object name="Label" position="0 400" size="500 100">
+    <Text fontSize="60"/>
+    <UIText title="." keyText="STR_SETTING"/>
   </Object>
 </Object>)";
 
@@ -89,6 +94,9 @@ public:
     }
 
     Object& button() const { return *this->view->object().FindDescendant("Btn"); }
+    std::string label() const {
+        return this->view->object().FindDescendant("Label")->template Get<Text>()->text;
+    }
     int taps() const { return button().template Get<TapCounter>()->taps; }
     int backPresses() const { return this->view->object().template Get<BackCounter>()->presses; }
 

@@ -242,6 +242,22 @@ TEST_F(GameScreenTest, ShuffleGivesTheLettersNewSlotsAndThePartnerFollows) {
     EXPECT_EQ(board().rightWords, 1) << "the letters are where they are drawn";
 }
 
+TEST_F(GameScreenTest, AWordDrawnOverACrowdedWheelTakesOnlyItsOwnLetters) {
+    const std::string word = "一二三四五六七八九十";
+    Open({word});
+    const std::vector<int> letters = LettersOf(word);
+    // On so full a wheel, the straight way between some two letters of the word runs over a third.
+    bool crossesAThird = false;
+    for (std::size_t i = 1; i < letters.size(); ++i) {
+        const int between =
+            LetterAt((LetterOnScreen(letters[i - 1]) + LetterOnScreen(letters[i])) * 0.5f);
+        crossesAThird |= between >= 0 && between != letters[i - 1] && between != letters[i];
+    }
+    ASSERT_TRUE(crossesAThird);
+    Draw(letters);
+    EXPECT_EQ(board().rightWords, 1);
+}
+
 TEST_F(GameScreenTest, AResizeInMidLevelMovesWheelAndBoardAndPlayGoesOn) {
     Open({"千里之行"});
     EXPECT_LT(wheel().transform().worldPosition().y, 0) << "upright: the wheel below";

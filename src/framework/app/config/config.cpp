@@ -39,7 +39,18 @@ int JsonUtil::GetInt(const Json& data, std::string_view key, int def) {
     return data.GetInt(key, def);
 }
 
+namespace {
+
+struct RootDirSlot : Singleton<RootDirSlot> {
+    std::optional<std::string> root;
+};
+
+}  // namespace
+
+void AppsConfig::SetRootDirPC(std::string root) { RootDirSlot::main().root = std::move(root); }
+
 std::string AppsConfig::ROOT_DIR_PC() {
+    if (const auto& root = RootDirSlot::main().root) return *root;
     if (Application::main().options().desktopSystem == DesktopSystem::Windows) {
         return "C:/Zilun";
     }

@@ -38,7 +38,11 @@ public:
 /// The desktop tools' project folder.
 class AppsConfig {
 public:
+    /// The one given to SetRootDirPC or, until one is, the machine's own: "C:/Zilun" on Windows,
+    /// else the player's folder + "/projects".
     static std::string ROOT_DIR_PC();
+    /// The tools' `--root`: every reader of the project folder sees it from here on.
+    static void SetRootDirPC(std::string root);
 };
 
 /// The configuration: the common file (app family, features, advert-free days, share link), the

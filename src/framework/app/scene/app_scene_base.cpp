@@ -15,6 +15,7 @@
 #include "framework/app/device/device.h"
 #include "framework/app/gate/app_check_gate.h"
 #include "framework/app/language/language.h"
+#include "framework/app/scene/script_controller.h"
 #include "framework/app/settings/common.h"
 #include "framework/app/sound/audio_play.h"
 #include "framework/app/texture/texture_util.h"
@@ -221,10 +222,42 @@ void AppSceneBase::UpdateSafeArea() {
     const float left = inset(Device::offsetLeft(), true);
     const float right = inset(Device::offsetRight(), true);
     area->transform().SetOffsets({left, bottom}, {-right, -top});
+    for (Object* screen : ScreensOverCanvas()) {
+        screen->transform().SetOffsets({left, bottom}, {-right, -top});
+    }
+}
+
+std::vector<Object*> AppSceneBase::ScreensOverCanvas() {
+    // A screen moved back under a controller is no longer followed.
+    const Object* canvas = canvasMain ? &canvasMain->object() : nullptr;
+    std::erase_if(overCanvas_, [canvas](const Handle<Object>& screen) {
+        return !screen || !canvas || screen->parent() != canvas;
+    });
+    std::vector<Object*> screens;
+    for (const Handle<Object>& screen : overCanvas_) screens.push_back(screen.get());
+    return screens;
+}
+
+void AppSceneBase::ShowOverCanvas(Object& root) {
+    if (!canvasMain) throw Error("a screen over the canvas needs the main canvas");
+    Object& canvas = canvasMain->object();
+    // Parenting makes it the canvas's last child, drawn over all the others.
+    root.SetParent(&canvas, Keep::World);
+    root.transform().scale = Vec2(1);
+    root.transform().SetLocalPosition({0, 0, 0});
+    root.transform().anchorMin = Vec2(0);
+    root.transform().anchorMax = Vec2(1);
+    std::erase_if(overCanvas_, [&root](const Handle<Object>& screen) { return screen == &root; });
+    overCanvas_.emplace_back(&root);
+    UpdateSafeArea();
 }
 
 void AppSceneBase::UpdateLanguage() {
     if (rootViewController) rootViewController->UpdateLanguage();
+    for (Object* screen : ScreensOverCanvas()) {
+        const auto* script = screen->Get<ScriptController>();
+        if (script && script->controller) script->controller->UpdateLanguage();
+    }
     for (const Handle<UIViewPop>& pop : std::vector(listPopup)) {
         if (pop) pop->UpdateLanguage();
     }

@@ -41,6 +41,12 @@ public:
     /// The part of the main canvas clear of the system bars, where the root controller lives. The
     /// controller stretches over it, so its insets survive every layout.
     Object* SafeArea();
+    /// Puts a screen's root object on the main canvas above everything drawn there so far, over
+    /// the same part of it as the safe area, and keeps it fitted through resizes while it stays
+    /// there. For a modal screen opened from a pop-up, which must not be drawn under it.
+    void ShowOverCanvas(Object& root);
+    /// The root controller's screens, then those shown over the canvas, then the open pop-ups
+    /// re-read their texts.
     void UpdateLanguage();
     /// Destroys everything in the main world but its background.
     void ClearMainWorld();
@@ -94,9 +100,13 @@ protected:
 
 private:
     void UpdateSafeArea();
+    /// The screens given to ShowOverCanvas that are still there.
+    std::vector<Object*> ScreensOverCanvas();
 
     std::unique_ptr<AppServices> services_;
     Handle<Object> safeArea_;
+    /// The screens given to ShowOverCanvas, oldest first; gone ones are dropped as they are met.
+    std::vector<Handle<Object>> overCanvas_;
     float adBannerHeightCanvas_ = 0;
     bool isLayingOut_ = false;
 };

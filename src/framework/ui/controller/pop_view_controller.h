@@ -16,7 +16,8 @@ public:
 /// lies under it.
 class PopViewController : public UIViewController {
 public:
-    /// Shows this screen over `controller`, or over the root controller when that is null.
+    /// Shows this screen over `controller`, or over the root controller when that is null. When a
+    /// pop-up is drawn over that screen, this one goes over the pop-up instead.
     void Show(UIViewController* controller, IPopViewControllerDelegate* dele);
     /// Tells the delegate, then hides the screen. Closing a closed screen does nothing.
     void Close();

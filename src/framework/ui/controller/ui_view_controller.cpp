@@ -25,10 +25,13 @@ void UIViewController::LayOutView() {
 }
 
 void UIViewController::UpdateLanguage() {
-    if (!view) return;
-    Object& own = view->object();
-    for (UIView* each : own.GetAllInSubtree<UIView>()) {
-        if (&each->object() != &own && each->alive()) each->UpdateLanguage();
+    if (!objController) return;
+    // A view may rebuild its part of the screen while it re-reads, so every view is looked at
+    // through a handle.
+    std::vector<Handle<UIView>> views;
+    for (UIView* each : objController->GetAllInSubtree<UIView>()) views.emplace_back(each);
+    for (const Handle<UIView>& each : views) {
+        if (each && each->alive()) each->UpdateLanguage();
     }
 }
 

@@ -34,8 +34,10 @@ public:
     /// Fits the root object to its parent; screens lay out their view after this.
     virtual void LayOutView();
 
-    /// Every view below the main view's object re-reads its texts. Child controllers are not
-    /// visited.
+    /// Every view of the screen re-reads its texts: those of its root object and everything under
+    /// it, inactive ones included, so the pages of a navigation controller and the modal screens
+    /// shown over this one change too. A screen view whose texts are set in code re-sets them in
+    /// its own UpdateLanguage.
     void UpdateLanguage();
 
     /// Shows the controller in `obj`, building its root object first when it has none.

@@ -15,6 +15,7 @@
 #include "framework/app/settings/common.h"
 #include "framework/app/sound/audio_play.h"
 #include "framework/ui/popup/ui_view_pop.h"
+#include "framework/ui/view/back_key.h"
 
 namespace zilun::app_links {
 
@@ -69,6 +70,21 @@ Vec2 CanvasSize() {
 UIViewController* RootViewController() {
     const Handle<AppSceneBase>& root = AppSceneBase::main();
     return root ? root->rootViewController : nullptr;
+}
+
+bool IsUnderPopup(const Object& obj) {
+    const Object* canvas = MainCanvas();
+    if (!canvas) return false;
+    return std::ranges::any_of(canvas->children(), [&obj](const Object* child) {
+        return child->alive() && child->Get<UIViewPop>() && IsDrawnBefore(obj, *child);
+    });
+}
+
+void ShowOverCanvas(Object& root) {
+    const Handle<AppSceneBase>& scene = AppSceneBase::main();
+    if (!scene)
+        throw Error("\"{}\" cannot be shown over the canvas without a scene root", root.name);
+    scene->ShowOverCanvas(root);
 }
 
 void AddOpenPopup(UIViewPop& pop) {

@@ -21,8 +21,6 @@ class UIViewPop;
 namespace app_links {
 
 bool IsBlank(std::string_view text);
-/// The width of `text` on one line, in canvas units.
-float TextWidth(const std::string& text, const std::string& fontName, int fontSize);
 
 std::string TextOfKey(const std::string& key);
 Color ColorOfKey(const std::string& key);
@@ -44,6 +42,12 @@ Object* MainWorld();
 Camera* MainCamera();
 Vec2 CanvasSize();
 UIViewController* RootViewController();
+
+/// Whether a template pop-up, open or still closing, is drawn over `obj`.
+bool IsUnderPopup(const Object& obj);
+/// Puts a screen's root object over everything on the main canvas, where the root controller's
+/// screens would lie (see AppSceneBase::ShowOverCanvas).
+void ShowOverCanvas(Object& root);
 
 /// The scene root's list of open pop-ups. Removing also drops the entries of pop-ups that are gone;
 /// null drops only those.

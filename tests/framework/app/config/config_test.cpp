@@ -80,6 +80,17 @@ TEST_F(ConfigTest, TheTabletEditionReadsItsOwnFile) {
     EXPECT_EQ(Config::main().appId(), "pad");
 }
 
+TEST_F(ConfigTest, TheAppNameIsReadFromTheProjectFolderThatTheToolsAreGiven) {
+    StartApp();
+    TemporaryFolder project;
+    project.Write("ProjectConfig/ZezeRazizez/Test/appname/appname.json",
+                  R"({"APP_NAME_CN_ANDROID": "字轮", "APP_NAME_EN_ANDROID": "Zilun"})");
+    // The machine's own project folder has no such file.
+    EXPECT_EQ(Config::main().GetAppNameJson(false), "ZezeRazizez_Test");
+    AppsConfig::SetRootDirPC(project.path().string());
+    EXPECT_EQ(Config::main().GetAppNameJson(false), "字轮");
+}
+
 TEST_F(ConfigTest, MissingOrBrokenFilesNameTheFileAndKey) {
     const struct {
         const char* path;
