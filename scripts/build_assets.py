@@ -337,6 +337,16 @@ CONVERSIONS = {
 }
 
 
+def current_umask() -> int:
+    mask = os.umask(0)
+    os.umask(mask)
+    return mask
+
+
+# Read once in main(), before any worker starts: os.umask cannot be read without setting it.
+UMASK = 0o022
+
+
 def make(job: Job, targets: list[Path]) -> None:
     """Makes the job's output once and puts it at every target, each replaced whole."""
     made: Path | None = None
@@ -350,6 +360,8 @@ def make(job: Job, targets: list[Path]) -> None:
             try:
                 if made is None:
                     CONVERSIONS[job.kind](job.sources, temporary)
+                    # mkstemp makes the file private; an output is for every user of the build.
+                    os.chmod(temporary, 0o666 & ~UMASK)
                 else:
                     # The same output in another edition: a second name for the same file, as
                     # every output is only ever replaced whole.
@@ -527,6 +539,8 @@ def build(root: Path, out: Path, fonts_dir: Path, jobs: int,
 
 
 def main(argv: list[str]) -> int:
+    global UMASK
+    UMASK = current_umask()
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", required=True, type=Path, help="the folder of the editions")
     parser.add_argument("--root", type=Path, default=Path(__file__).resolve().parent.parent,

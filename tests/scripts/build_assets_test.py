@@ -77,6 +77,17 @@ class AssetBuildTest(BuildTestCase):
         self.assertEqual(self.built("kids/" + font.format("Regular")), "regular")
         self.assertEqual(self.built("kids/" + font.format("Bold")), "medium")
 
+    def test_outputs_are_readable_by_every_user_that_the_umask_allows(self):
+        self.write("resources/Common/Prefab/Home.xml", "home")
+        self.write("editions/idiom/GameData/common/package.json", "idiom")
+        previous = os.umask(0o027)
+        try:
+            self.assertEqual(self.build()[0], 0)
+        finally:
+            os.umask(previous)
+        mode = (self.out / "idiom/resources/Common/Prefab/Home.xml").stat().st_mode & 0o777
+        self.assertEqual(mode, 0o640)
+
     def test_faults_name_the_file(self):
         cases = {
             "a file outside the stores": (
