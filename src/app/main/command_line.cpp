@@ -199,7 +199,11 @@ void CreatePlayerFolders(const EngineOptions& options) {
     for (const auto& folder : {options.dataFolder, options.cacheFolder}) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
-        if (error) throw Error("{}: cannot be made: {}", folder.string(), error.message());
+        // With no folder to keep anything in there is nothing to show or save, so start-up ends.
+        if (error) {
+            throw Error("the player's folder {} cannot be made: {}", folder.string(),
+                        error.message());
+        }
     }
 }
 

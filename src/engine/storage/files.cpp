@@ -39,8 +39,11 @@ struct FileDescriptor {
     }
 };
 
+/// Names the folder first: a refused write (permission, a read-only or full disk) is the folder's.
 [[noreturn]] void Fail(const Path& path, std::string_view what) {
-    throw Error("cannot write {}: {} ({})", path.string(), what, std::strerror(errno));
+    const Path folder = path.has_parent_path() ? path.parent_path() : Path(".");
+    throw Error("the folder {} cannot be written: {} for {} ({})", folder.string(), what,
+                path.string(), std::strerror(errno));
 }
 
 }  // namespace

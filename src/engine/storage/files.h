@@ -13,7 +13,8 @@ using Path = std::filesystem::path;
 std::optional<Bytes> ReadFile(const Path& path);
 
 /// Replaces the file through a temporary one, so that it is always whole: the old bytes or the new.
-/// Throws, naming the path, on failure. Does not create folders.
+/// Throws, naming the folder and the file, on failure, and then leaves the old file as it was and
+/// no temporary behind. Does not create folders.
 void WriteFileAtomically(const Path& path, ByteSpan bytes);
 
 /// Renames a damaged file to a free name beside it, and gives that name.

@@ -2,6 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/storage/files.h"
@@ -9,16 +15,62 @@
 
 namespace zilun {
 
+namespace {
+
+/// Whether a result code says that the bytes of a file make no sense as a database.
+bool IsDamage(int code) {
+    const int primary = code & 0xFF;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+/// Whether a result code says that the disk refused a write.
+bool IsRefusedWrite(int code) {
+    switch (code & 0xFF) {
+        case SQLITE_READONLY:
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM: return true;
+        default: return false;
+    }
+}
+
+/// The folder itself says best why it refuses a write: permission, a read-only or full disk;
+/// SQLite's `reason` is the last resort.
+std::string WhyRefused(const Path& folder, std::string_view reason) {
+    if (::access(folder.c_str(), W_OK) != 0) return std::strerror(errno);
+    struct statvfs disk {};
+    if (::statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail == 0) return std::strerror(ENOSPC);
+    return std::string(reason);
+}
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
+
+}  // namespace
+
 struct Preferences::Database {
     sqlite3* connection = nullptr;
     sqlite3_stmt* select = nullptr;
     sqlite3_stmt* upsert = nullptr;
     std::string name;
+    int failure = SQLITE_OK;  ///< The code of the call that failed.
+    bool inMemory = false;
 
     explicit Database(const std::string& file) : name(file) {
         try {
             Open();
         } catch (...) {
+            Close();
+            throw;
+        }
+    }
+    /// One only to copy from; `failure` gets the code of what stopped it.
+    Database(const std::string& file, int* failureOut) : name(file) {
+        try {
+            OpenToRead();
+        } catch (...) {
+            *failureOut = failure;
             Close();
             throw;
         }
@@ -31,10 +83,39 @@ struct Preferences::Database {
         // Write-ahead logging with a sync at each commit: a write that has returned is on disk.
         Execute("PRAGMA journal_mode=WAL");
         Execute("PRAGMA synchronous=FULL");
-        Execute(
-            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT "
-            "NULL)");
+        Execute(kCreateTable);
         CheckIntegrity();
+        PrepareStatements();
+    }
+
+    /// Opens the file without writing a byte beside it, which a read-only folder needs. Without a
+    /// log beside it the file holds everything, so it can be read as one that never changes.
+    void OpenToRead() {
+        const bool logged = std::filesystem::exists(Path(name + "-wal"));
+        const std::string uri = "file:" + Escaped(name) + (logged ? "?mode=ro" : "?immutable=1");
+        const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+        if (sqlite3_open_v2(uri.c_str(), &connection, flags, nullptr) != SQLITE_OK) Fail("open");
+        CheckIntegrity();
+    }
+
+    /// Takes every value of `source` into this database.
+    void CopyFrom(const Database& source) {
+        sqlite3_backup* backup = sqlite3_backup_init(connection, "main", source.connection, "main");
+        if (!backup) Fail("copy");
+        const int step = sqlite3_backup_step(backup, -1);
+        sqlite3_backup_finish(backup);
+        if (step != SQLITE_DONE) {
+            failure = step;
+            Fail("copy");
+        }
+        Execute(kCreateTable);
+        PrepareStatements();
+    }
+
+    void PrepareStatements() {
+        sqlite3_finalize(select);
+        sqlite3_finalize(upsert);
+        select = upsert = nullptr;
         Prepare("SELECT value FROM preferences WHERE key = ?1", &select);
         Prepare(
             "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
@@ -50,30 +131,46 @@ struct Preferences::Database {
         connection = nullptr;
     }
 
-    [[noreturn]] void Fail(std::string_view what) const {
+    [[noreturn]] void Fail(std::string_view what) {
+        if (connection && failure == SQLITE_OK) failure = sqlite3_extended_errcode(connection);
         throw Error("{}: cannot {} the preferences: {}", name, what,
                     connection ? sqlite3_errmsg(connection) : "out of memory");
     }
 
-    void Execute(const char* sql) const {
+    void Execute(const char* sql) {
         if (sqlite3_exec(connection, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail("read");
     }
 
-    void Prepare(const char* sql, sqlite3_stmt** statement) const {
+    void Prepare(const char* sql, sqlite3_stmt** statement) {
         if (sqlite3_prepare_v3(connection, sql, -1, SQLITE_PREPARE_PERSISTENT, statement,
                                nullptr) != SQLITE_OK) {
             Fail("read");
         }
     }
 
-    void CheckIntegrity() const {
+    void CheckIntegrity() {
         sqlite3_stmt* check = nullptr;
         Prepare("PRAGMA quick_check", &check);
         const int step = sqlite3_step(check);
         const std::string verdict =
             step == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : "";
+        if (step != SQLITE_ROW) failure = sqlite3_extended_errcode(connection);
         sqlite3_finalize(check);
-        if (verdict != "ok") Fail("read");
+        if (verdict == "ok") return;
+        if (failure == SQLITE_OK) failure = SQLITE_CORRUPT;
+        Fail("read");
+    }
+
+    static std::string Escaped(const std::string& file) {
+        std::string uri;
+        for (const char c : file) {
+            if (c == '%' || c == '?' || c == '#') {
+                uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+            } else {
+                uri += c;
+            }
+        }
+        return uri;
     }
 };
 
@@ -84,29 +181,68 @@ void Preferences::Init() {
     const Path folder = Application::main().options().dataFolder;
     if (folder.empty()) {
         database_ = std::make_unique<Database>(":memory:");
+        database_->inMemory = true;
         return;
     }
     const Path file = folder / kFileName;
     try {
         database_ = std::make_unique<Database>(file.string());
+        // A file that may be read but not written opens all the same.
+        if (sqlite3_db_readonly(database_->connection, "main") == 1) {
+            KeepInMemory(database_.get(), "attempt to write a readonly database");
+        }
         return;
     } catch (const Error& error) {
-        if (!std::filesystem::exists(file)) throw;
-        const Path aside = SetAside(file);
-        // The log beside a damaged file belongs with it.
-        for (const char* suffix : {"-wal", "-shm"}) {
-            Path companion = file;
-            companion.concat(suffix);
-            if (std::filesystem::exists(companion)) {
-                Path companionAside = aside;
-                companionAside.concat(suffix);
-                std::filesystem::rename(companion, companionAside);
-            }
+        if (!std::filesystem::exists(file)) return KeepInMemory(nullptr, error.what());
+        int failure = SQLITE_OK;
+        std::unique_ptr<Database> stored;
+        try {
+            stored = std::make_unique<Database>(file.string(), &failure);
+        } catch (const Error&) {
+            // Only bytes that make no sense are damage; a file out of reach is left alone.
+            if (!IsDamage(failure)) return KeepInMemory(nullptr, error.what());
         }
-        LOG_WARNING("{}; it is kept as {}, and the game starts with no preferences", error.what(),
-                    aside.string());
+        // Sound, only not writable here: a read-only folder or a full disk.
+        if (stored) return KeepInMemory(stored.get(), error.what());
+        try {
+            SetAsideDamaged(file, error.what());
+        } catch (const Error& refused) {
+            return KeepInMemory(nullptr, refused.what());
+        }
     }
-    database_ = std::make_unique<Database>(file.string());
+    try {
+        database_ = std::make_unique<Database>(file.string());
+    } catch (const Error& error) {
+        KeepInMemory(nullptr, error.what());
+    }
+}
+
+void Preferences::SetAsideDamaged(const Path& file, std::string_view problem) {
+    const Path aside = SetAside(file);
+    // The log beside a damaged file belongs with it.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        Path companion = file;
+        companion.concat(suffix);
+        if (std::filesystem::exists(companion)) {
+            Path companionAside = aside;
+            companionAside.concat(suffix);
+            std::filesystem::rename(companion, companionAside);
+        }
+    }
+    LOG_WARNING("{}; it is kept as {}, and the game starts with no preferences", problem,
+                aside.string());
+}
+
+void Preferences::KeepInMemory(const Database* stored, std::string_view reason) {
+    auto memory = std::make_unique<Database>(":memory:");
+    memory->inMemory = true;
+    if (stored) memory->CopyFrom(*stored);
+    database_ = std::move(memory);
+    const Path folder = Application::main().options().dataFolder;
+    LOG_ERROR(
+        "the player's folder {} cannot be written: {}; the game goes on, but what changes from "
+        "now on lasts only until it ends",
+        folder.string(), WhyRefused(folder, reason));
 }
 
 std::optional<Preferences::Value> Preferences::Find(const std::string& key) const {
@@ -157,8 +293,13 @@ void Preferences::Write(const std::string& key, const Value& value) {
         sqlite3_bind_text(upsert, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
     const int step = sqlite3_step(upsert);
+    const int code = sqlite3_extended_errcode(database_->connection);
     sqlite3_reset(upsert);
-    if (step != SQLITE_DONE) database_->Fail("write");
+    if (step == SQLITE_DONE) return;
+    if (database_->inMemory || !IsRefusedWrite(code)) database_->Fail("write");
+    // The failed write changed nothing stored, so the file still holds what the game has shown.
+    KeepInMemory(database_.get(), sqlite3_errmsg(database_->connection));
+    Write(key, value);
 }
 
 }  // namespace zilun

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,7 +14,9 @@ namespace zilun {
 /// The player's persistent keys and values. A write that has returned survives a kill.
 ///
 /// They live in the data folder; a file that cannot be read is set aside under another name, and
-/// the game starts with none. Without a data folder they last only as long as the run.
+/// the game starts with none. Without a data folder they last only as long as the run, and so do
+/// they once the folder refuses a write (read-only, or its disk full): that is logged as an error
+/// once, the values stored so far are kept in memory, and the file is left as it was.
 class Preferences : public Singleton<Preferences> {
 public:
     using Value = std::variant<int, std::string>;
@@ -37,6 +40,9 @@ private:
     struct Database;
 
     void Write(const std::string& key, const Value& value);
+    /// Goes on with a copy in memory of `stored` (none when null), saying why once.
+    void KeepInMemory(const Database* stored, std::string_view reason);
+    void SetAsideDamaged(const std::filesystem::path& file, std::string_view problem);
 
     std::unique_ptr<Database> database_;
 };

@@ -30,6 +30,15 @@ void RemoveCompanions(const Path& path) {
     }
 }
 
+void MakeFolder(const Path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        throw Error("the player's folder {} cannot be written: {}", folder.string(),
+                    error.message());
+    }
+}
+
 void PutInPlace(const Path& path, const Bytes& bytes) {
     RemoveCompanions(path);
     WriteFileAtomically(path, bytes);
@@ -53,7 +62,17 @@ bool IsReadable(sqlite3* db) {
 }
 
 [[noreturn]] void Fail(sqlite3* db, const std::string& sql) {
-    throw Error("Database {}: {} in: {}", sqlite3_db_filename(db, "main"), sqlite3_errmsg(db), sql);
+    const Path file = sqlite3_db_filename(db, "main");
+    switch (sqlite3_errcode(db)) {
+        case SQLITE_FULL:
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+            // The disk's refusal, not a fault of the statement: say so in the player's words.
+            throw Error("the player's folder {} cannot be written: {} (keeping {})",
+                        file.parent_path().string(), sqlite3_errmsg(db), file.filename().string());
+        default: throw Error("Database {}: {} in: {}", file.string(), sqlite3_errmsg(db), sql);
+    }
 }
 
 /// Prepares the first statement of `sql`; text after it is not run.
@@ -123,13 +142,13 @@ void DBInterfaceHost::CopyFromAsset(const std::string& name) {
         return;
     }
     if (ReadFile(path) == packed) return;
-    std::filesystem::create_directories(Folder());
+    MakeFolder(Folder());
     PutInPlace(path, *packed);
 }
 
 std::shared_ptr<HostDatabase> DBInterfaceHost::OpenDB(const std::string& name) {
     const Path path = PathOf(name);
-    std::filesystem::create_directories(Folder());
+    MakeFolder(Folder());
     const auto packed = std::filesystem::exists(path) ? std::nullopt : PackedDatabase(name);
     if (packed) PutInPlace(path, *packed);
 
