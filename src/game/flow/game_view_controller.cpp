@@ -97,7 +97,6 @@ void GameViewController::GotoGame(const std::string& name) {
 void GameViewController::ViewDidUnLoad() {
     PopViewController::ViewDidUnLoad();
     LOG_DEBUG("UIGameController.ViewDidUnLoad");
-    if (naviController) naviController->HideNavibar(false);
     if (AppSceneBase* scene = AppSceneBase::main()) scene->ClearMainWorld();
     GameServices::main().ShowAdBanner(false);
     DestroyUIAdBanner();

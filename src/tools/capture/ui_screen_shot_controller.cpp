@@ -206,7 +206,7 @@ void UIScreenShotController::OnGotoScrenShot(int idx) {
     if (auto* navi = dynamic_cast<NaviViewController*>(controller())) {
         navi->Pop();
         navi->Push(page);
-        // A game page that leaves brings the bar back; the store pages are shown without it.
+        // A page that keeps the bar shows it as it loads; the store pages are shown without it.
         if (ShotPageCount(deviceInfoNow) == 1) navi->HideNavibar(true);
     }
     // The controls stay above the page.

@@ -107,6 +107,41 @@ TEST_F(RoadTest, ANewPlaceOpensItsFirstLevelOnly) {
     EXPECT_TRUE(GameViewController::main().isActive);
 }
 
+TEST_F(RoadTest, EachPageOnTheWayBackFromALevelShowsOnlyItsOwnTitleBar) {
+    // The lists and the game draw their own top bands; the navigation bar stays hidden under all.
+    struct Case {
+        Size screen;
+        bool backKey;
+    };
+    for (const Case& c : {Case{{1080, 1920}, true}, Case{{1080, 1920}, false},
+                          Case{{1920, 1080}, true}, Case{{1920, 1080}, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.screen.x << "x" << c.screen.y
+                                          << (c.backKey ? " back key" : " back button"));
+        StartGame("idiom", c.screen);
+        OpenFirstPlace();
+        EXPECT_EQ(Shown("UINaviBar"), nullptr);
+        for (int round = 0; round < 2; ++round) {
+            TapOn(LevelCell(0)->object());
+            ASSERT_TRUE(GameViewController::main().isActive);
+            EXPECT_EQ(Shown("UINaviBar"), nullptr);
+            if (c.backKey) {
+                driver().Back();
+            } else {
+                TapNamed("BtnBack");
+            }
+            Wait(0.5f);
+            ASSERT_NE(Shown("UIGuankaController"), nullptr);
+            EXPECT_EQ(Shown("UINaviBar"), nullptr) << "round " << round;
+            EXPECT_EQ(Shown("UIGuankaController")->FindDescendant("Text")->Get<UIText>()->text(),
+                      "春柳成语");
+        }
+        driver().Back();
+        Wait(0.5f);
+        ASSERT_NE(Shown("UIPlaceController"), nullptr);
+        EXPECT_EQ(Shown("UINaviBar"), nullptr);
+    }
+}
+
 TEST_F(RoadTest, TheLevelGridRefitsItsRowsWhenTheScreenTurns) {
     StartGame("idiom");
     OpenFirstPlace();
@@ -241,7 +276,6 @@ TEST_F(RoadTest, TheChildrensShareAsksAGrownUpFirstAndOthersGoStraightToThePicke
         const bool kids = std::string_view(edition) == "kids";
         EXPECT_EQ(Shown("UIParentGate") != nullptr, kids) << edition;
         EXPECT_EQ(Shown("UIShare") != nullptr, !kids) << edition;
-        StopEngine();
     }
 }
 

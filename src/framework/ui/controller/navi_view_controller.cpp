@@ -70,6 +70,9 @@ void NaviViewController::UpdateController() {
     if (listController_.empty()) return;
     DestroyController();
     UIViewController* top = listController_.back();
+    // Each page starts under a shown bar; one that draws a top band of its own hides it as it
+    // loads, so the bar never carries over from the page that was shown before.
+    HideNavibar(false);
     if (objContent) {
         top->SetViewParent(*objContent);
         rootController = top;

@@ -30,7 +30,8 @@ public:
 };
 
 /// A stack of pages of which only the top one is shown; the pages below keep their controllers
-/// but not their objects.
+/// but not their objects. The bar is shown again each time a page loads: a page that draws a top
+/// band of its own hides it from its ViewDidLoad.
 class NaviViewController : public UIViewController {
 public:
     void ViewDidLoad() override;

@@ -7,6 +7,7 @@
 #include "engine/template/schema.h"
 #include "framework/app/files/file_util.h"
 #include "framework/app/settings/common.h"
+#include "framework/ui/controller/navi_view_controller.h"
 #include "framework/ui/widgets/ui_text.h"
 #include "game/flow/game_manager.h"
 #include "game/lists/rules/list_rules.h"
@@ -98,6 +99,8 @@ std::string GuankaViewController::GetPrefabName() {
 
 void GuankaViewController::ViewDidLoad() {
     UIViewController::ViewDidLoad();
+    // The list draws its own top band, with back and the title.
+    if (naviController) naviController->HideNavibar(true);
     CreateUI();
 }
 

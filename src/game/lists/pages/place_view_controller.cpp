@@ -86,6 +86,8 @@ std::string PlaceViewController::GetPrefabName() {
 
 void PlaceViewController::ViewDidLoad() {
     UIViewController::ViewDidLoad();
+    // The list draws its own top band, with back and the title.
+    if (naviController) naviController->HideNavibar(true);
     CreateUI();
 }
 
