@@ -10,6 +10,7 @@
 #include "engine/template/schema.h"
 #include "framework/app/caches/prefab_cache.h"
 #include "framework/app/consts/app_res.h"
+#include "framework/app/device/device.h"
 #include "framework/app/language/language.h"
 #include "framework/app/texture/texture_util.h"
 #include "framework/layout/layouts/lay_out_base.h"
@@ -151,6 +152,12 @@ void UIHowToPlayController::OnFirstFrame() {
     if (uiScrollDot) uiScrollDot->UpdateItem(0);
     LayOut();
     ShowAction();
+}
+
+void UIHowToPlayController::OnFrame() {
+    UIViewController* con = controller();
+    if (con && con->IsBackKeyForMe()) OnClickBtnBack();
+    if (Device::isDeviceDidRotation()) LayOut();
 }
 
 void UIHowToPlayController::ShowAction() {

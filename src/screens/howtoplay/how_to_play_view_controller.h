@@ -83,6 +83,7 @@ public:
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnFrame() override;
 };
 
 class HowToPlayViewController : public PopViewController,
