@@ -84,6 +84,9 @@ TEST_F(TableTest, RowsOfTheRealRowTemplateShowTheListAndReportTaps) {
     EXPECT_NEAR(right.x - (left.x + left.width), 10, 0.5f);
     TapOn(first->GetItem(1)->object());
     EXPECT_EQ(table.clicked, (std::vector<int>{1}));
+    // The empty place at the end of the last row takes no tap.
+    TapOn(last->GetItem(1)->object());
+    EXPECT_EQ(table.clicked, (std::vector<int>{1}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "framework/ui/table/ui_table_view_controller_base.h"
 
 #include "engine/base/log.h"
+#include "engine/canvas/button.h"
 #include "engine/template/schema.h"
 #include "framework/ui/view/app_links.h"
 
@@ -28,7 +29,11 @@ void UICellItemBase::OnItemClick() {
     if (callbackClick) callbackClick(*this);
 }
 
-void UICellItemBase::ShowContent(bool isShow) { SetActive(objContent.get(), isShow); }
+void UICellItemBase::ShowContent(bool isShow) {
+    SetActive(objContent.get(), isShow);
+    // An empty place at the end of the last row is blank, and a tap on it does nothing.
+    if (auto* button = object().Get<Button>()) button->interactable = isShow;
+}
 
 void UICellBase::UpdateItem(const ItemList& list) {
     LOG_DEBUG("UICellBase UpdateItem count={}", listItem_.size());
