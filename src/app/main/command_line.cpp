@@ -207,4 +207,12 @@ void CreatePlayerFolders(const EngineOptions& options) {
     }
 }
 
+EngineOptions PlayerEngineOptions(const CommandLine& line, Program program, const char* argv0) {
+    EngineOptions options =
+        MakeEngineOptions(line, program, ProgramFolder(argv0), SystemEnvironment);
+    options.language = LanguageOfEnvironment();
+    CreatePlayerFolders(options);
+    return options;
+}
+
 }  // namespace zilun

@@ -55,4 +55,8 @@ EngineOptions MakeEngineOptions(const CommandLine& line, Program program, const 
 /// Makes the data and cache folders if they are not there. Throws an Error naming the folder.
 void CreatePlayerFolders(const EngineOptions& options);
 
+/// What every program starts its engine with: MakeEngineOptions with the system's environment and
+/// the locale's language, after making the player's folders.
+EngineOptions PlayerEngineOptions(const CommandLine& line, Program program, const char* argv0);
+
 }  // namespace zilun

@@ -20,10 +20,7 @@ int main(int argc, char** argv) {
     const CommandLine& line = *parsed.options;
     try {
         Log::SetVerbose(line.verbose);
-        EngineOptions options =
-            MakeEngineOptions(line, Program::Drive, ProgramFolder(argv[0]), SystemEnvironment);
-        options.language = LanguageOfEnvironment();
-        CreatePlayerFolders(options);
+        EngineOptions options = PlayerEngineOptions(line, Program::Drive, argv[0]);
 
         Engine engine(std::move(options));
         Launch({.edition = line.edition, .tablet = line.tablet, .testAds = line.testAds});

@@ -52,13 +52,10 @@ EngineOptions ToolsOptions(const ToolsCommandLine& line, const char* argv0) {
     game.edition = line.edition;
     game.data = ToolsDataFolder(line.edition);
     if (!line.assets.empty()) game.assets = Path(line.assets);
-    EngineOptions options =
-        MakeEngineOptions(game, Program::Game, ProgramFolder(argv0), SystemEnvironment);
+    EngineOptions options = PlayerEngineOptions(game, Program::Game, argv0);
     options.platform = Platform::DesktopPlayer;
     options.headless = line.verb != Verb::Window;
-    options.language = LanguageOfEnvironment();
     options.screenSize = {2048, 2732};
-    CreatePlayerFolders(options);
     return options;
 }
 

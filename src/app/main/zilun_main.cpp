@@ -18,10 +18,7 @@ int main(int argc, char** argv) {
     const CommandLine& line = *parsed.options;
     try {
         Log::SetVerbose(line.verbose);
-        EngineOptions options =
-            MakeEngineOptions(line, Program::Game, ProgramFolder(argv[0]), SystemEnvironment);
-        options.language = LanguageOfEnvironment();
-        CreatePlayerFolders(options);
+        EngineOptions options = PlayerEngineOptions(line, Program::Game, argv[0]);
         WindowOptions windowOptions{
             .title = options.productName,
             .shape = options.screenSize,
