@@ -13,6 +13,7 @@
 #include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
 #include "framework/app/consts/app_common.h"
+#include "framework/app/scene/scene_setup.h"
 #include "framework/app/sound/audio_play.h"
 #include "host/ads/ad_host.h"
 #include "host/host.h"
@@ -64,28 +65,9 @@ void Launch(const LaunchOptions& options) {
     RegisterTTSHost(registry);
     ConnectLayers();
 
-    Object& cameraObject = Object::Create("Main Camera");
-    auto& camera = cameraObject.Add<Camera>();
-    camera.background = Color::FromBytes(0xF7, 0xEE, 0xDC);
-
-    Object& canvasObject = Object::Create("Canvas");
-    auto& canvas = canvasObject.Add<Canvas>();
-    canvasObject.Add<CanvasScaler>().Set({2048, 1536}, 0);
-
-    Object& world = Object::Create("MainWorld");
-    Object& background = Object::Create("SpriteBg", &world);
-    background.Add<SpriteRenderer>();
-    background.transform().z = 10;
-
-    Object::Create("AudioPlayer").Add<AudioSource>();
     // The music player is part of the scene, there before anything asks for music.
     Object::Create("MusicBgPlay").Add<MusicBgPlay>();
-
-    auto root = std::make_unique<AppScene>();
-    root->canvasMain = &canvas;
-    root->objMainWorld = &world;
-    root->objSpriteBg = &background;
-    Object::Create(AppCommon::NAME_SCENE_APPSCENE).Add(std::move(root));
+    BuildSceneRoot(std::make_unique<AppScene>());
 }
 
 }  // namespace zilun

@@ -10,7 +10,7 @@
 #include "engine/system/engine.h"
 #include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
-#include "framework/app/consts/app_common.h"
+#include "framework/app/scene/scene_setup.h"
 #include "tools/capture/screen_shot_scene.h"
 #include "tools/capture/ui_screen_shot_controller.h"
 
@@ -23,27 +23,7 @@ constexpr double kStartSeconds = 5;
 
 }  // namespace
 
-void BuildToolScene() {
-    Object& cameraObject = Object::Create("Main Camera");
-    auto& camera = cameraObject.Add<Camera>();
-    camera.background = Color::FromBytes(0xF7, 0xEE, 0xDC);
-
-    Object& canvasObject = Object::Create("Canvas");
-    auto& canvas = canvasObject.Add<Canvas>();
-    canvasObject.Add<CanvasScaler>().Set({2048, 1536}, 0);
-
-    Object& world = Object::Create("MainWorld");
-    Object& background = Object::Create("SpriteBg", &world);
-    background.Add<SpriteRenderer>();
-    background.transform().z = 10;
-    Object::Create("AudioPlayer").Add<AudioSource>();
-
-    auto root = std::make_unique<ScreenShotScene>();
-    root->canvasMain = &canvas;
-    root->objMainWorld = &world;
-    root->objSpriteBg = &background;
-    Object::Create(AppCommon::NAME_SCENE_APPSCENE).Add(std::move(root));
-}
+void BuildToolScene() { BuildSceneRoot(std::make_unique<ScreenShotScene>()); }
 
 std::optional<std::string> RunCaptureHeadless(
     Engine& engine, const std::function<void(const std::string&)>& progress) {
