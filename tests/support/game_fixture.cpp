@@ -15,6 +15,7 @@
 #include "engine/world/sprite_renderer.h"
 #include "framework/app/caches/image_res.h"
 #include "framework/app/scene/app_scene_base.h"
+#include "framework/app/scene/scene_setup.h"
 #include "framework/ui/popup/pop_up_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_view_controller.h"
@@ -70,24 +71,10 @@ void GameFixture::OpenGame(Size size, int level) {
     StartEngine(options);
     Template::SetColorNames([](const std::string& key) { return ColorConfig::main().Find(key); });
 
-    Object& cameraObject = Object::Create("Main Camera");
-    cameraObject.Add<Camera>().background = Color::FromBytes(0xF7, 0xEE, 0xDC);
-    Object& canvasObject = Object::Create("Canvas");
-    auto& canvas = canvasObject.Add<Canvas>();
-    canvasObject.Add<CanvasScaler>().Set({2048, 1536}, 0);
-    Object& world = Object::Create("MainWorld");
-    Object& background = Object::Create("SpriteBg", &world);
-    background.Add<SpriteRenderer>();
-    background.transform().z = 10;
-    Object::Create("AudioPlayer").Add<AudioSource>();
-
     auto root = std::make_unique<GameTestScene>();
     root->navi = &navi;
     root->firstPage = &levelsPage;
-    root->canvasMain = &canvas;
-    root->objMainWorld = &world;
-    root->objSpriteBg = &background;
-    Object::Create("AppScene").Add(std::move(root));
+    BuildSceneRoot(std::move(root));
     RunFrames(10);
 
     LevelManager::main().placeLevel = 0;
