@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <system_error>
 
 #include <CLI/CLI.hpp>
@@ -213,6 +214,14 @@ EngineOptions PlayerEngineOptions(const CommandLine& line, Program program, cons
     options.language = LanguageOfEnvironment();
     CreatePlayerFolders(options);
     return options;
+}
+
+std::optional<CommandLine> ParseOrReport(Program program, int argc, const char* const* argv,
+                                         int& status) {
+    ParsedCommandLine parsed = ParseCommandLine(program, argc, argv);
+    status = parsed.status;
+    if (!parsed.options) (parsed.status == 0 ? std::cout : std::cerr) << parsed.message << '\n';
+    return std::move(parsed.options);
 }
 
 }  // namespace zilun

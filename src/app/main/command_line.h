@@ -38,6 +38,11 @@ struct ParsedCommandLine {
 
 ParsedCommandLine ParseCommandLine(Program program, int argc, const char* const* argv);
 
+/// The options; or none, once the help is printed to standard output or the fault to standard
+/// error, with `status` set to what the program returns.
+std::optional<CommandLine> ParseOrReport(Program program, int argc, const char* const* argv,
+                                         int& status);
+
 /// An environment variable's value; none when it is unset.
 using Environment = std::function<std::optional<std::string>(const char* name)>;
 std::optional<std::string> SystemEnvironment(const char* name);

@@ -12,12 +12,10 @@
 
 int main(int argc, char** argv) {
     using namespace zilun;
-    const ParsedCommandLine parsed = ParseCommandLine(Program::Drive, argc, argv);
-    if (!parsed.options) {
-        (parsed.status == 0 ? std::cout : std::cerr) << parsed.message << '\n';
-        return parsed.status;
-    }
-    const CommandLine& line = *parsed.options;
+    int status = 0;
+    const std::optional<CommandLine> parsed = ParseOrReport(Program::Drive, argc, argv, status);
+    if (!parsed) return status;
+    const CommandLine& line = *parsed;
     try {
         Log::SetVerbose(line.verbose);
         EngineOptions options = PlayerEngineOptions(line, Program::Drive, argv[0]);
