@@ -1,15 +1,44 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that scripts/packages.txt lists and that are missing, then builds the
 # optimised programs and the editions' stores in build/. A second run does no work.
+#
+#   scripts/build.sh [--no-tools]
+#
+# --no-tools leaves out the packages listed after "[tools]", which only the developers' scripts use.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+tools=1
+case ${1-} in
+    "") ;;
+    --no-tools) tools=0 ;;
+    *) sed -n 5p "$0" >&2; exit 2 ;;
+esac
+
+# The list without comments, blank lines and, when asked, the tools.
+wanted=()
+while read -r line; do
+    if [[ $line == "[tools]" ]]; then
+        ((tools)) || break
+    else
+        wanted+=("$line")
+    fi
+done < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' scripts/packages.txt)
+
+if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+    echo "scripts/build.sh: without Debian's dpkg and apt, install these packages (or your" >&2
+    echo "system's own of the same libraries and tools) yourself:" >&2
+    echo "  ${wanted[*]}" >&2
+    echo "then build with: cmake --preset release && cmake --build --preset release" >&2
+    exit 1
+fi
+
 missing=()
-while read -r package; do
+for package in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
         missing+=("$package")
     fi
-done < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' scripts/packages.txt)
+done
 
 if ((${#missing[@]})); then
     echo "Installing ${missing[*]}"

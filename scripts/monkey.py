@@ -133,7 +133,11 @@ class Drive:
                           f"errors went from {before} to {answer['errors']} on {line!r}; "
                           f"log: {self.last_error_line()}")
         if answer.get("quit"):
-            self.process.wait(timeout=self.timeout)
+            try:
+                self.process.wait(timeout=self.timeout)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                raise Failure("hang", f"still running {self.timeout:.0f} s after it quit")
             raise Quit()
         return answer
 
