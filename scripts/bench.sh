@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Measures the game against a bare SDL program that opens the same window, and prints a markdown
-# table: start to the first screen drawn and at rest, peak memory, a frame at 1080 × 1920 against a
-# frame of the background alone, and what a still screen costs. Everything runs in a real window
-# under a private Xvfb display, except the off-screen frames.
+# table: start to the first screen drawn and at rest, peak memory on the first screen and in a
+# level, a frame at 1080 × 1920 against a frame of the background alone, what a still screen
+# costs, and how the heap grows over 500 levels once every picture has been seen. Everything runs
+# in a real window under a private Xvfb display, except the off-screen frames and the levels.
 #
-#     scripts/bench.sh [--build DIR] [--runs N] [--instructions]
+#     scripts/bench.sh [--build DIR] [--runs N] [--instructions] [--levels N]
 #
 # --build DIR     use the programs already built in DIR (default: scripts/build.sh, then build/)
 # --runs N        runs of each start-up measure (default 20)
 # --instructions  also count a frame's instructions with valgrind --tool=callgrind, which are the
 #                 same however loaded the machine is (a few minutes more)
+# --levels N      levels played after every picture has been seen, for the heap (default 500)
 #
 # Timings on a loaded machine vary; the table carries the load average it was measured under.
 set -euo pipefail
@@ -18,12 +20,14 @@ cd "$(dirname "$0")/.."
 build=""
 runs=20
 instructions=false
+levels=500
 while (($#)); do
     case $1 in
         --build) build=$2; shift 2 ;;
         --runs) runs=$2; shift 2 ;;
         --instructions) instructions=true; shift ;;
-        -h | --help) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        --levels) levels=$2; shift 2 ;;
+        -h | --help) sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         *) echo "scripts/bench.sh: unknown option $1" >&2; exit 2 ;;
     esac
 done
@@ -32,10 +36,10 @@ if [[ -z $build ]]; then
     build=build
 fi
 bin=$(cd "$build/bin" && pwd)
-for program in zilun zilun-bare zilun-renderer-bench; do
+for program in zilun zilun-drive zilun-bare zilun-renderer-bench zilun-heap-bench; do
     [[ -x $bin/$program ]] || { echo "scripts/bench.sh: $bin/$program is not built" >&2; exit 1; }
 done
-for tool in Xvfb hyperfine /usr/bin/time; do
+for tool in Xvfb hyperfine /usr/bin/time xdotool; do
     command -v "$tool" >/dev/null || {
         echo "scripts/bench.sh: $tool is missing (scripts/packages.txt lists it)" >&2
         exit 1
@@ -115,6 +119,53 @@ peak_kib() { # COMMAND...: the largest resident set seen, of the median of five 
 bare_rss=$(peak_kib "$bin/zilun-bare" 540x960)
 game_rss=$(peak_kib "${game[@]}" --size 540x960)
 
+# Peak memory in a level: the game led by the mouse from the home screen through the place and
+# level lists into the first level, and left there to settle. The road, the centres of what is
+# tapped, is found first with zilun-drive at the same size on a copy of the player's folder.
+cp -r "$data" "$work/road-player"
+python3 - "$bin/zilun-drive" "$work/road-player" >"$work/road" <<'EOF'
+import json, subprocess, sys
+drive = subprocess.Popen([sys.argv[1], "--data", sys.argv[2], "--size", "540x960"],
+                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+def send(line):
+    drive.stdin.write(line + "\n")
+    drive.stdin.flush()
+    return json.loads(drive.stdout.readline())
+send("wait 3")
+for handler in ("OnClickBtnPlay", "OnItemClick", "OnItemClick"):
+    found = [o for o in send("dump")["objects"] if o.get("onClick") == handler]
+    if not found:
+        sys.exit(f"scripts/bench.sh: no {handler} on the road into a level")
+    x, y, w, h = found[0]["rect"]
+    print(round(x + w / 2), round(y + h / 2))
+    send(f"tap {round(x + w / 2)} {round(y + h / 2)}")
+    send("wait 3")
+if not any("LetterItem" in o["components"] for o in send("dump")["objects"]):
+    sys.exit("scripts/bench.sh: the road did not lead into a level")
+send("quit")
+EOF
+level_kib() { # the peak resident set of one run into a level
+    "${game[@]}" --size 540x960 >/dev/null 2>&1 &
+    game_pid=$!
+    local window=""
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1 || true)
+        [[ -n $window ]] && break
+        sleep 0.1
+    done
+    [[ -n $window ]] || { echo "scripts/bench.sh: the game showed no window" >&2; exit 1; }
+    sleep 3
+    while read -r x y; do
+        xdotool mousemove --window "$window" "$x" "$y" click 1
+        sleep 3
+    done <"$work/road"
+    awk '/VmHWM/ {print $2}' "/proc/$game_pid/status"
+    kill -TERM "$game_pid"
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=""
+}
+level_rss=$(for _ in 1 2 3 4 5; do level_kib; done | sort -n | sed -n 3p)
+
 # A still screen: started, left 3 s to settle, then watched for 10 s.
 "${game[@]}" --verbose 2>"$work/idle.log" >/dev/null &
 game_pid=$!
@@ -182,6 +233,27 @@ if $instructions; then
     wait "${counts[@]}"
 fi
 
+# Heap growth: every level of the edition played once, so that every picture has been seen, then
+# the levels more, each drawn off the screen (bench/heap/level_heap.cpp). Once with llvmpipe, as
+# the game draws here, whose cache of compiled shaders fills and is culled in turn; once with
+# Mesa's softpipe, which compiles none, so that what is left is the game's own (a few minutes).
+mib() { python3 -c "print(f'{$1 / 2**20:.${2:-1}f}')"; }
+heap_row() { # DRIVER: a table row
+    GALLIUM_DRIVER=$1 ZILUN_HEAP_LEVELS=$levels SDL_VIDEODRIVER=offscreen \
+        "$bin/zilun-heap-bench" >"$work/heap.log" 2>&1 ||
+        { tail -20 "$work/heap.log" >&2; echo "scripts/bench.sh: zilun-heap-bench failed" >&2; exit 1; }
+    heap_field() { sed -n "s/^$1: \([0-9]*\).*/\1/p" "$work/heap.log"; }
+    local seen after all lost low high
+    seen=$(heap_field 'heap in use then')
+    after=$(heap_field 'heap in use after them')
+    all=$(heap_field 'levels to see every picture')
+    lost=$(heap_field 'levels not won')
+    read -r low high < <(sed -n 's/^heap lowest and highest over them: \([0-9]*\) \([0-9]*\).*/\1 \2/p' "$work/heap.log")
+    echo "| heap growth over ${levels} levels after the ${all} that show every picture, with $1 (${lost} not won) | | $(mib "($after - $seen)" 2) MiB, from $(mib "$seen") to $(mib "$after") MiB; between $(mib "$low") and $(mib "$high") MiB on the way | | under 5 MiB |"
+}
+heap_llvmpipe=$(heap_row llvmpipe)
+heap_softpipe=$(heap_row softpipe)
+
 ratio() { python3 -c "print(f'{$1 / $2:.2f}')"; }
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 cat <<EOF
@@ -190,6 +262,7 @@ cat <<EOF
 | start to the first screen drawn (median) | ${bare_first} ± ${bare_first_sd} ms | ${game_first} ± ${game_first_sd} ms, less its 0.1 s wait: $(python3 -c "print(round($game_first - 100, 1))") ms | $(ratio "($game_first - 100)" "$bare_first") | at most 1.5 |
 | start, first screen at rest, and exit (hyperfine, mean) | ${bare_start} ± ${bare_start_sd} ms | ${game_start} ± ${game_start_sd} ms | $(ratio "$game_start" "$bare_start") | |
 | peak memory at 540 × 960, first screen | $((bare_rss / 1024)) MiB | $((game_rss / 1024)) MiB | $(ratio "$game_rss" "$bare_rss") | at most 1.5 |
+| peak memory at 540 × 960, in the first level | $((bare_rss / 1024)) MiB | $((level_rss / 1024)) MiB | $(ratio "$level_rss" "$bare_rss") | at most 1.5 |
 | a game frame at 1080 × 1920, in the window | ${window_background} ms (background alone) | ${window_game} ms | $(ratio "$window_game" "$window_background") | at most 3 |
 | a game frame at 1080 × 1920, off the screen | ${offscreen_background} ms (background alone) | ${offscreen_game} ms | $(ratio "$offscreen_game" "$offscreen_background") | |
 EOF
@@ -201,6 +274,8 @@ EOF
 fi
 cat <<EOF
 | a still screen, 10 s in the window | | ${idle_frames} frames drawn, ${idle_cpu}% of a core | | no frames; under 2% |
+${heap_llvmpipe}
+${heap_softpipe}
 
 Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) cores under Xvfb with Mesa's llvmpipe;
 load average ${load_before} before and ${load_after} after.

@@ -57,24 +57,6 @@ protected:
         StopEngine();
     }
 
-    static UIGameWinBase* WonPopup() {
-        PopUpManager* popups = PopUpManager::main();
-        if (!popups) return nullptr;
-        for (UIViewPop* pop : popups->openPopups()) {
-            if (auto* won = dynamic_cast<UIGameWinBase*>(pop)) return won;
-        }
-        return nullptr;
-    }
-
-    /// Runs frames until `done` holds or `seconds` have passed; whether it held.
-    bool SettleUntil(float seconds, const std::function<bool()>& done) {
-        for (float t = 0; t < seconds; t += Driver::kFrameSeconds) {
-            if (done()) return true;
-            RunFrames(1);
-        }
-        return done();
-    }
-
     bool Spells(const std::string& word) const {
         try {
             LettersOf(word);
@@ -82,17 +64,6 @@ protected:
         } catch (const std::runtime_error&) {
             return false;
         }
-    }
-
-    /// Presses on the first letter, moves onto each of the others in one step and releases on
-    /// the last; gives the word that the wheel read before the release. A stroke through the gap
-    /// between two letters can cross a third one on a crowded wheel, which would join the path.
-    std::string DrawStraight(const std::vector<int>& letters) {
-        driver().Down(LetterOnScreen(letters.front()));
-        for (std::size_t i = 1; i < letters.size(); ++i) driver().Move(LetterOnScreen(letters[i]));
-        const std::string word = wheel().word();
-        driver().Up(LetterOnScreen(letters.back()));
-        return word;
     }
 
     /// Draws the level's answers, each once the wheel holds its letters, until the won pop-up

@@ -19,6 +19,7 @@
 #include "framework/ui/popup/pop_up_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_view_controller.h"
+#include "game/popups/base/ui_game_pop_base.h"
 #include "game/screen/game_zeze_razizez.h"
 #include "game/screen/ui_game_zeze_razizez.h"
 #include "game/wheel/letter_connect.h"
@@ -86,6 +87,31 @@ void GameFixture::OpenGame(Size size, int level) {
 
 void GameFixture::Settle(float seconds) {
     RunFrames(static_cast<int>(seconds / Driver::kFrameSeconds));
+}
+
+bool GameFixture::SettleUntil(float seconds, const std::function<bool()>& done) {
+    for (float t = 0; t < seconds; t += Driver::kFrameSeconds) {
+        if (done()) return true;
+        RunFrames(1);
+    }
+    return done();
+}
+
+std::string GameFixture::DrawStraight(const std::vector<int>& letters) {
+    driver().Down(LetterOnScreen(letters.front()));
+    for (std::size_t i = 1; i < letters.size(); ++i) driver().Move(LetterOnScreen(letters[i]));
+    const std::string word = wheel().word();
+    driver().Up(LetterOnScreen(letters.back()));
+    return word;
+}
+
+UIGameWinBase* GameFixture::WonPopup() {
+    PopUpManager* popups = PopUpManager::main();
+    if (!popups) return nullptr;
+    for (UIViewPop* pop : popups->openPopups()) {
+        if (auto* won = dynamic_cast<UIGameWinBase*>(pop)) return won;
+    }
+    return nullptr;
 }
 
 UIGameZezeRazizez& GameFixture::screen() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 namespace zilun {
 
 class LetterConnect;
+class UIGameWinBase;
 class UIGameZezeRazizez;
 
 /// The game screen over a scene like the app's, on the idiom edition's templates and art, with the
@@ -45,6 +47,8 @@ protected:
     /// from a page of the navigation, then lets the first level build and the shuffle settle.
     void OpenGame(Size screen = {1080, 1920}, int level = 0);
     void Settle(float seconds = 2.0f);
+    /// Runs frames until `done` holds or `seconds` have passed; whether it held.
+    bool SettleUntil(float seconds, const std::function<bool()>& done);
 
     UIGameZezeRazizez& screen() const;
     LetterConnect& wheel() const;
@@ -61,6 +65,12 @@ protected:
     /// letters the finger passes through a gap that no letter covers, when the wheel has one, and
     /// never touches a third letter, which would join the path.
     void Draw(const std::vector<int>& letters);
+    /// Presses on the first letter, moves onto each of the others in one step and releases on
+    /// the last; gives the word that the wheel read before the release. A stroke through the gap
+    /// between two letters can cross a third one on a crowded wheel, which would join the path.
+    std::string DrawStraight(const std::vector<int>& letters);
+    /// The open won pop-up, or null.
+    static UIGameWinBase* WonPopup();
     void TapObject(const std::string& name);
     int PopupsNamed(const std::string& name) const;
 

@@ -4,6 +4,10 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <mutex>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
@@ -45,7 +49,7 @@ void Write(std::uint8_t* p, PixelFormat format, Rgba c) {
 }
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
 }
 
 /// The pixels as RGBA bytes, rows bottom-up like the texture's own.
@@ -70,27 +74,133 @@ void FromRgba(const std::uint8_t* rgba, std::span<std::uint8_t> out, std::size_t
     }
 }
 
-/// RGBA rows from the top down, turned in place into `format`'s rows from the bottom up. In a
-/// little-endian word an RGBA pixel becomes an ARGB one by turning its bits a byte over.
-void FlipAndOrder(Bytes& rgba, Size size, PixelFormat format) {
+/// One row of RGBA pixels in `format`.
+void RowFromRgba(const std::uint8_t* rgba, std::uint8_t* out, int count, PixelFormat format) {
     static_assert(std::endian::native == std::endian::little);
-    const bool argb = format == PixelFormat::ARGB32;
-    const auto order = [argb](std::uint32_t pixel) { return argb ? std::rotl(pixel, 8) : pixel; };
-    const std::size_t width = std::size_t(size.x);
-    std::uint8_t* bytes = rgba.data();
-    for (int row = 0; row < (size.y + 1) / 2; ++row) {
-        std::uint8_t* low = bytes + std::size_t(row) * width * 4;
-        std::uint8_t* high = bytes + std::size_t(size.y - 1 - row) * width * 4;
-        for (std::size_t x = 0; x < width; ++x) {
-            std::uint32_t a, b;
-            std::memcpy(&a, low + x * 4, 4);
-            std::memcpy(&b, high + x * 4, 4);
-            a = order(a);
-            b = order(b);
-            std::memcpy(low + x * 4, &b, 4);
-            std::memcpy(high + x * 4, &a, 4);
+    switch (format) {
+        case PixelFormat::RGBA32: std::memcpy(out, rgba, std::size_t(count) * 4); return;
+        case PixelFormat::ARGB32:
+            // In a little-endian word an RGBA pixel becomes an ARGB one by turning its bits a
+            // byte over.
+            for (int i = 0; i < count; ++i) {
+                std::uint32_t pixel;
+                std::memcpy(&pixel, rgba + std::size_t(i) * 4, 4);
+                pixel = std::rotl(pixel, 8);
+                std::memcpy(out + std::size_t(i) * 4, &pixel, 4);
+            }
+            return;
+        case PixelFormat::RGB24:
+            for (int i = 0; i < count; ++i)
+                std::memcpy(out + std::size_t(i) * 3, rgba + std::size_t(i) * 4, 3);
+            return;
+    }
+}
+
+/// Shrinks by whole factors: each pixel becomes the average of the block it covers, its colour
+/// weighted by alpha so that transparent pixels do not darken the edges. This is what the
+/// resampling filter of Texture::Resized gives for such factors, without its passes in floating
+/// point, and it takes the source a row at a time, so the source need never be held whole.
+class BoxReducer {
+public:
+    /// Into `out`, the rows of a `to` picture in `format` from the bottom up.
+    BoxReducer(Size from, Size to, PixelFormat format, std::span<std::uint8_t> out)
+        : out_(out), format_(format), width_(to.x), factor_(from / to), sums_(std::size_t(to.x)) {}
+
+    /// The source row `row`, counted from the bottom. The rows of one output row come one after
+    /// the other, in either direction.
+    void Add(int row, const std::uint8_t* pixels, PixelFormat format) {
+        switch (format) {
+            case PixelFormat::ARGB32: Accumulate<PixelFormat::ARGB32>(pixels); break;
+            case PixelFormat::RGBA32: Accumulate<PixelFormat::RGBA32>(pixels); break;
+            case PixelFormat::RGB24: Accumulate<PixelFormat::RGB24>(pixels); break;
+        }
+        if (++rows_ == factor_.y) Emit(row / factor_.y);
+    }
+
+private:
+    struct Sums {
+        std::uint64_t alpha = 0;
+        std::uint64_t weighted[3] = {};
+        std::uint64_t plain[3] = {};
+    };
+
+    template <PixelFormat kFormat>
+    void Accumulate(const std::uint8_t* p) {
+        constexpr int kStep = kFormat == PixelFormat::RGB24 ? 3 : 4;
+        for (Sums& sum : sums_) {
+            // Summed in locals, which the bytes read cannot alias, then added once.
+            std::uint64_t alpha = 0, wr = 0, wg = 0, wb = 0, r = 0, g = 0, b = 0;
+            for (int i = 0; i < factor_.x; ++i, p += kStep) {
+                const Rgba c = Read(p, kFormat);
+                alpha += c.a;
+                wr += std::uint32_t(c.r) * c.a;
+                wg += std::uint32_t(c.g) * c.a;
+                wb += std::uint32_t(c.b) * c.a;
+                r += c.r;
+                g += c.g;
+                b += c.b;
+            }
+            sum.alpha += alpha;
+            sum.weighted[0] += wr;
+            sum.weighted[1] += wg;
+            sum.weighted[2] += wb;
+            sum.plain[0] += r;
+            sum.plain[1] += g;
+            sum.plain[2] += b;
         }
     }
+
+    static std::uint8_t Rounded(std::uint64_t sum, std::uint64_t count) {
+        return static_cast<std::uint8_t>((sum + count / 2) / count);
+    }
+
+    void Emit(int row) {
+        const std::uint64_t count = std::uint64_t(factor_.x) * factor_.y;
+        const int step = Texture::BytesPerPixel(format_);
+        std::uint8_t* out = out_.data() + std::size_t(row) * width_ * step;
+        for (Sums& sum : sums_) {
+            Rgba c{};
+            c.a = Rounded(sum.alpha, count);
+            // A block with no coverage at all keeps its plain colour, as the filter does.
+            const auto channel = [&](int i) {
+                return sum.alpha ? Rounded(sum.weighted[i], sum.alpha)
+                                 : Rounded(sum.plain[i], count);
+            };
+            c.r = channel(0);
+            c.g = channel(1);
+            c.b = channel(2);
+            Write(out, format_, c);
+            out += step;
+            sum = Sums{};
+        }
+        rows_ = 0;
+    }
+
+    std::span<std::uint8_t> out_;
+    PixelFormat format_;
+    int width_;
+    Size factor_;
+    std::vector<Sums> sums_;
+    int rows_ = 0;
+};
+
+/// Whether `to` is `from` shrunk by whole factors.
+bool ShrinksByWholeFactors(Size from, Size to) {
+    return to != from && to.x <= from.x && to.y <= from.y && from.x % to.x == 0 &&
+           from.y % to.y == 0;
+}
+
+/// The resource pictures loaded so far, by a hash of their file's bytes. They are kept, as the
+/// pictures of a cache are: a screen built again takes the same textures, whose smaller copies and
+/// whose copies in the graphics device are then made only once.
+struct SharedPictures {
+    std::mutex mutex;
+    std::unordered_multimap<std::size_t, TexturePtr> byBytes;
+};
+
+std::size_t HashOf(ByteSpan bytes) {
+    return std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 Bytes FlipRows(ByteSpan pixels, int rowBytes, int rows) {
@@ -115,7 +225,7 @@ TexturePtr Texture::Decode(Bytes encoded, PixelFormat format) {
     const auto size = sdl::PictureSize(encoded);
     if (!size) return nullptr;
     TexturePtr texture(new Texture(*size, format));
-    texture->encoded_ = std::move(encoded);
+    texture->encoded_ = std::make_shared<const Bytes>(std::move(encoded));
     texture->decoded_ = false;
     return texture;
 }
@@ -123,36 +233,60 @@ TexturePtr Texture::Decode(Bytes encoded, PixelFormat format) {
 TexturePtr Texture::FromResource(const std::string& path) {
     auto bytes = ResourceStore::main().Read(path, ResourceKind::Picture);
     if (!bytes) return nullptr;
+    static SharedPictures shared;
+    const std::size_t key = HashOf(*bytes);
+    const std::lock_guard lock(shared.mutex);
+    for (auto [it, end] = shared.byBytes.equal_range(key); it != end;) {
+        const TexturePtr& held = it->second;
+        if (!held->encoded_) {
+            // Changed by whoever loaded it, so theirs alone from now on.
+            it = shared.byBytes.erase(it);
+            continue;
+        }
+        if (held->format_ == PixelFormat::ARGB32 && *held->encoded_ == *bytes) return held;
+        ++it;
+    }
     auto texture = Decode(std::move(*bytes));
-    if (!texture) LOG_WARNING("{}: not a PNG or JPEG picture", path);
+    if (!texture) {
+        LOG_WARNING("{}: not a PNG or JPEG picture", path);
+        return nullptr;
+    }
+    shared.byBytes.emplace(key, texture);
     return texture;
 }
 
 void Texture::EnsureDecoded() const {
     if (decoded_) return;
     decoded_ = true;
-    const std::size_t count = std::size_t(size_.x) * size_.y;
-    auto rgba = sdl::DecodePicture(encoded_, size_);
-    if (!rgba || rgba->size() != count * 4) {
+    const int step = BytesPerPixel(format_);
+    const std::size_t rowBytes = std::size_t(size_.x) * step;
+    Bytes pixels(rowBytes * size_.y);
+    // The file's picture may be larger than this texture, which then holds it shrunk by whole
+    // factors. Either way each row takes its place as it comes, so that a large picture is never
+    // held whole beside the decoder's own copy.
+    const Size picture = sdl::PictureSize(*encoded_).value_or(size_);
+    bool whole = false;
+    if (picture == size_) {
+        whole = sdl::DecodePictureRows(*encoded_, size_, [&](int y, const std::uint8_t* rgba) {
+            RowFromRgba(rgba, pixels.data() + std::size_t(size_.y - 1 - y) * rowBytes, size_.x,
+                        format_);
+        });
+    } else if (ShrinksByWholeFactors(picture, size_)) {
+        BoxReducer reducer(picture, size_, format_, pixels);
+        whole = sdl::DecodePictureRows(*encoded_, picture, [&](int y, const std::uint8_t* rgba) {
+            reducer.Add(picture.y - 1 - y, rgba, PixelFormat::RGBA32);
+        });
+    }
+    if (!whole) {
         // The header was sound but the rest is not: the picture stays transparent.
-        LOG_WARNING("a damaged {}x{} picture could not be decoded", size_.x, size_.y);
-        pixels_.assign(count * BytesPerPixel(format_), 0);
-        return;
+        LOG_WARNING("a damaged {}x{} picture could not be decoded", picture.x, picture.y);
+        std::fill(pixels.begin(), pixels.end(), 0);
     }
-    // Turned bottom-up and into the texture's format where it lies, so that a large picture is
-    // never held twice.
-    if (format_ == PixelFormat::RGB24) {
-        const Bytes bottomUp = FlipRows(*rgba, size_.x * 4, size_.y);
-        FromRgba(bottomUp.data(), *rgba, count, format_);
-        rgba->resize(count * 3);
-    } else {
-        FlipAndOrder(*rgba, size_, format_);
-    }
-    pixels_ = std::move(*rgba);
+    pixels_ = std::move(pixels);
 }
 
 void Texture::DropDecodedPixels() const {
-    if (encoded_.empty() || !decoded_) return;
+    if (!encoded_ || !decoded_) return;
     decoded_ = false;
     Bytes().swap(pixels_);
 }
@@ -164,7 +298,7 @@ ByteSpan Texture::rawPixels() const {
 
 std::span<std::uint8_t> Texture::mutablePixels() {
     EnsureDecoded();
-    Bytes().swap(encoded_);
+    encoded_.reset();
     ++version_;
     return pixels_;
 }
@@ -190,8 +324,25 @@ void Texture::SetPixel(int x, int y, Color color) {
 }
 
 TexturePtr Texture::Resized(Size size, PixelFormat format) const {
+    if (size.x <= 0 || size.y <= 0 || size_.x <= 0 || size_.y <= 0) return Create(size, format);
+    if (ShrinksByWholeFactors(size_, size)) {
+        if (!decoded_) {
+            // Decoded when first needed, straight at the smaller size, and again after its pixels
+            // are dropped: the full-size picture is never held.
+            TexturePtr lazy(new Texture(size, format));
+            lazy->encoded_ = encoded_;
+            lazy->decoded_ = false;
+            return lazy;
+        }
+        auto result = Create(size, format);
+        BoxReducer reducer(size_, size, format, result->pixels_);
+        const std::size_t rowBytes = std::size_t(size_.x) * BytesPerPixel(format_);
+        for (int row = 0; row < size_.y; ++row) {
+            reducer.Add(row, pixels_.data() + std::size_t(row) * rowBytes, format_);
+        }
+        return result;
+    }
     auto result = Create(size, format);
-    if (size.x <= 0 || size.y <= 0 || size_.x <= 0 || size_.y <= 0) return result;
     // Alpha-weighted, so that the colour of transparent pixels does not bleed into the edges.
     // A box filter when shrinking: each pixel becomes the average of what it covers, which is as
     // clean as shrinking gets and never rings. Enlarging uses a smooth cubic.

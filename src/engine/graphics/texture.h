@@ -19,7 +19,8 @@ using TexturePtr = std::shared_ptr<Texture>;
 /// A picture. Raw rows run from the bottom up, without padding.
 ///
 /// A texture made from a file keeps the encoded bytes and holds decoded pixels only while they are
-/// needed, so loading one is cheap. Distinct textures may be used on distinct threads.
+/// needed, so loading one is cheap; so does a copy of it shrunk by whole factors, which is decoded
+/// straight at its own size. Distinct textures may be used on distinct threads.
 class Texture {
 public:
     /// Transparent black.
@@ -27,7 +28,10 @@ public:
     /// Null when the bytes are not a PNG or JPEG picture. Only the header is read here; a picture
     /// damaged further on decodes as transparent, with a warning.
     static TexturePtr Decode(Bytes encoded, PixelFormat format = PixelFormat::ARGB32);
-    /// The picture at a resource path (without extension); null when there is none.
+    /// The picture at a resource path (without extension); null when there is none. Loading it
+    /// again, or the same picture at another path, gives the same texture, so that it is decoded
+    /// and drawn from one copy: change a copy of it, not it. One that was changed is not given
+    /// out again.
     static TexturePtr FromResource(const std::string& path);
 
     Size size() const { return size_; }
@@ -66,8 +70,9 @@ private:
     Size size_;
     PixelFormat format_ = PixelFormat::ARGB32;
     std::uint64_t version_ = 0;
-    /// The file's bytes while the pixels are as decoded from them; empty once they have changed.
-    Bytes encoded_;
+    /// The file's bytes while the pixels are as decoded from them, shared with the smaller copies
+    /// made from them; null once the pixels have changed.
+    std::shared_ptr<const Bytes> encoded_;
     mutable Bytes pixels_;
     mutable bool decoded_ = true;
 };

@@ -4,6 +4,7 @@
 #include "engine/canvas/image.h"
 
 #include "framework/app/caches/prefab_cache.h"
+#include "framework/app/caches/texture_cache.h"
 #include "framework/app/scene/app_scene_base.h"
 #include "framework/layout/actions/action_base.h"
 #include "framework/ui/loading/ui_view_loading.h"
@@ -154,15 +155,17 @@ TEST_F(HomeButtonTest, LoadingViewLoopsItsPictures) {
     ASSERT_TRUE(view.acImage);
     EXPECT_EQ(view.acImage->listPic.size(), 68u);
     EXPECT_EQ(view.acImage->listPic[67], "Common/UI/UIKit/UIViewLoading/loading_animate67");
-    const Texture* initial = view.imageLoading->texture.get();
     std::set<const Texture*> shown;
     for (int frame = 0; frame < 60 * 4; ++frame) {
         RunFrames(1);
         shown.insert(view.imageLoading->texture.get());
     }
     // Every picture was found and shown, and the loop goes on.
-    shown.erase(initial);
-    EXPECT_EQ(shown.size(), 68u);
+    for (const std::string& pic : view.acImage->listPic) {
+        const TexturePtr texture = TextureCache::main().Load(pic);
+        ASSERT_TRUE(texture) << pic;
+        EXPECT_TRUE(shown.contains(texture.get())) << pic;
+    }
     EXPECT_TRUE(view.acImage);
     view.Show(false);
     EXPECT_FALSE(loading.isActive());

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -123,35 +124,45 @@ std::optional<Size> PictureSize(ByteSpan encoded) {
     return size;
 }
 
-std::optional<Bytes> DecodePicture(ByteSpan encoded, Size size) {
+bool DecodePictureRows(ByteSpan encoded, Size size, const PictureRow& row) {
     InitOnce();
     const bool isPng = PngSize(encoded).has_value();
-    if (isPng && !PngChunksAreWhole(encoded)) return std::nullopt;
+    if (isPng && !PngChunksAreWhole(encoded)) return false;
     SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
-    if (!stream) return std::nullopt;
+    if (!stream) return false;
     SurfacePtr loaded(IMG_LoadTyped_RW(stream, 1, isPng ? "PNG" : "JPG"));
-    if (!loaded || loaded->w != size.x || loaded->h != size.y) return std::nullopt;
-    // Straight into the bytes returned where nothing but the layout changes: a large picture is
-    // then held twice on the way, not three times. A palette or a colour key takes the long way.
-    if (!SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) && !SDL_HasColorKey(loaded.get()) &&
-        SDL_LockSurface(loaded.get()) == 0) {
-        Bytes pixels(std::size_t(size.x) * size.y * 4);
-        const int failed =
-            SDL_ConvertPixels(size.x, size.y, loaded->format->format, loaded->pixels, loaded->pitch,
-                              SDL_PIXELFORMAT_RGBA32, pixels.data(), size.x * 4);
-        SDL_UnlockSurface(loaded.get());
-        if (!failed) return pixels;
+    if (!loaded || loaded->w != size.x || loaded->h != size.y) return false;
+    // A palette or a colour key is turned into RGBA whole; every other layout a band of rows at
+    // a time, so that beside the decoder's own surface only the band is held.
+    if (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) || SDL_HasColorKey(loaded.get())) {
+        loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!loaded) return false;
     }
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return std::nullopt;
+    if (SDL_LockSurface(loaded.get()) != 0) return false;
+    constexpr int kBandRows = 32;
+    const int rowBytes = size.x * 4;
+    Bytes band(std::size_t(rowBytes) * std::min(kBandRows, size.y));
+    bool whole = true;
+    for (int top = 0; top < size.y && whole; top += kBandRows) {
+        const int rows = std::min(kBandRows, size.y - top);
+        const auto* from =
+            static_cast<const std::uint8_t*>(loaded->pixels) + std::size_t(top) * loaded->pitch;
+        whole = SDL_ConvertPixels(size.x, rows, loaded->format->format, from, loaded->pitch,
+                                  SDL_PIXELFORMAT_RGBA32, band.data(), rowBytes) == 0;
+        for (int i = 0; i < rows && whole; ++i)
+            row(top + i, band.data() + std::size_t(i) * rowBytes);
+    }
+    SDL_UnlockSurface(loaded.get());
+    return whole;
+}
+
+std::optional<Bytes> DecodePicture(ByteSpan encoded, Size size) {
     Bytes pixels(std::size_t(size.x) * size.y * 4);
-    SDL_LockSurface(rgba.get());
-    for (int row = 0; row < size.y; ++row) {
-        std::memcpy(pixels.data() + std::size_t(row) * size.x * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(row) * rgba->pitch,
-                    std::size_t(size.x) * 4);
-    }
-    SDL_UnlockSurface(rgba.get());
+    const std::size_t rowBytes = std::size_t(size.x) * 4;
+    const bool whole = DecodePictureRows(encoded, size, [&](int y, const std::uint8_t* rgba) {
+        std::memcpy(pixels.data() + std::size_t(y) * rowBytes, rgba, rowBytes);
+    });
+    if (!whole) return std::nullopt;
     return pixels;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/base/bytes.h"
@@ -13,6 +15,14 @@ std::optional<Size> PictureSize(ByteSpan encoded);
 
 /// None when the bytes are not a whole PNG or JPEG picture.
 std::optional<Bytes> DecodePicture(ByteSpan encoded, Size size);
+
+/// Gets the row of `size.x` RGBA pixels at `y`, counted from the top; the bytes last only for
+/// the call.
+using PictureRow = std::function<void(int y, const std::uint8_t* rgba)>;
+/// Hands the picture to `row` one row at a time, from the top down, so that whoever takes it
+/// need not hold the whole of it in RGBA. False when the bytes are not a whole PNG or JPEG
+/// picture of that size; rows handed over before that are to be thrown away.
+bool DecodePictureRows(ByteSpan encoded, Size size, const PictureRow& row);
 
 /// JPEG drops the alpha channel.
 Bytes EncodePicture(ByteSpan rgbaTopDown, Size size, bool jpeg, int quality);
