@@ -45,7 +45,7 @@ HostInfo HostInfoOf(const EngineOptions& options) {
 TexturePtr WindowIcon() {
     // Large enough for any task switcher, and small enough for every window manager to take.
     constexpr int kSide = 256;
-    const TexturePtr logo = Texture::FromResource("App/UI/Home/Logo");
+    TexturePtr logo = Texture::FromResource("App/UI/Home/Logo");
     if (!logo || logo->width() <= 0 || logo->height() <= 0) return nullptr;
     if (logo->width() <= kSide && logo->height() <= kSide) return logo;
     const float scale =

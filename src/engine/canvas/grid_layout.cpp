@@ -34,8 +34,10 @@ void GridLayout::Arrange() {
 
     for (int i = 0; i < count; ++i) {
         Transform& cell = cells[i]->transform();
-        const Vec2 centre = first + Vec2(static_cast<float>(i % columns) * pitch.x,
-                                         -static_cast<float>(i / columns) * pitch.y);
+        const int column = i % columns;
+        const int row = i / columns;
+        const Vec2 centre =
+            first + Vec2(static_cast<float>(column) * pitch.x, -static_cast<float>(row) * pitch.y);
         cell.anchorMin = cell.anchorMax = Vec2(0.5f);
         cell.sizeDelta = cellSize;
         cell.anchoredPosition = centre + (cell.pivot - Vec2(0.5f)) * cellSize;

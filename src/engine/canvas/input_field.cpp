@@ -25,7 +25,7 @@ std::string OneLine(std::string_view typed) {
 
 }  // namespace
 
-void InputField::SetText(std::string text) {
+void InputField::SetText(const std::string& text) {
     text_ = OneLine(text);
     Refresh();
 }

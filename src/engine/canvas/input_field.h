@@ -10,7 +10,7 @@ namespace zilun {
 class InputField : public Component, public ClickListener, public KeyboardListener {
 public:
     const std::string& text() const { return text_; }
-    void SetText(std::string text);
+    void SetText(const std::string& text);
 
     void OnPointerClick(const PointerEvent& event) override;
     void OnTextTyped(const std::string& typed) override;

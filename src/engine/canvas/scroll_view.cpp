@@ -37,14 +37,14 @@ void Scroller::OnCreate() {
     lastOffset_ = offset();
 }
 
-Scroller::Offset Scroller::Clamped(Offset target) const {
+Scroller::Offset Scroller::Clamped(const Offset& target) const {
     const Offset now = offset();
     const Offset limit = glm::max(maxOffset(), Offset(0));
     const Offset clamped = glm::clamp(target, Offset(0), limit);
     return glm::mix(now, clamped, axes());
 }
 
-void Scroller::ScrollTo(Offset target) {
+void Scroller::ScrollTo(const Offset& target) {
     StopMovement();
     Place(Clamped(target));
 }

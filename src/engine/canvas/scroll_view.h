@@ -17,7 +17,7 @@ public:
     virtual Offset maxOffset() const = 0;
 
     /// Jumps to `target`, or as near as the content allows.
-    void ScrollTo(Offset target);
+    void ScrollTo(const Offset& target);
     void StopMovement() { velocity_ = {}; }
 
     void OnBeginDrag(const PointerEvent& event) override;
@@ -39,7 +39,7 @@ protected:
 
 private:
     Offset axes() const { return {horizontal ? 1 : 0, vertical ? 1 : 0}; }
-    Offset Clamped(Offset target) const;
+    Offset Clamped(const Offset& target) const;
     void Coast(double seconds);
     /// How far a pointer movement on screen moves the offset.
     Offset OffsetChange(Vec2 from, Vec2 to) const;

@@ -94,7 +94,7 @@ int TableView::RowAt(double y) const {
 void TableView::Recycle(TableViewCell* cell) {
     if (!cell) return;
     cell->object().SetActive(false);
-    spare_.push_back(cell);
+    spare_.emplace_back(cell);
 }
 
 void TableView::Refresh() {

@@ -297,7 +297,7 @@ void Painter::ScreenSegment(DrawBatch& batch, Vec2 a, Vec2 b, float halfWidth, C
     const int first = static_cast<int>(batch.vertices.size());
     const Color clear = color.WithAlpha(0);
     // Across the line: fading edge, solid core, fading edge.
-    for (Vec2 end : {a, b}) {
+    for (const Vec2& end : {a, b}) {
         batch.vertices.push_back({end + normal * outer, clear, {}});
         batch.vertices.push_back({end + normal * inner, color, {}});
         batch.vertices.push_back({end - normal * inner, color, {}});

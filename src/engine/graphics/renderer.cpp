@@ -1,6 +1,7 @@
 #include "engine/graphics/renderer.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/base/log.h"
 #include "engine/canvas/canvas.h"
@@ -196,9 +197,8 @@ std::vector<Object*> Renderer::ObjectsInDrawingOrder() {
             Object* object = stack.back();
             stack.pop_back();
             objects.push_back(object);
-            const auto& children = object->children();
-            for (auto it = children.rbegin(); it != children.rend(); ++it) {
-                if ((*it)->isActive()) stack.push_back(*it);
+            for (Object* child : std::views::reverse(object->children())) {
+                if (child->isActive()) stack.push_back(child);
             }
         }
     };

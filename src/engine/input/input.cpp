@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include <glm/geometric.hpp>
 
@@ -49,9 +50,8 @@ Object* HitOnCanvas(Object& object, Vec2 point) {
     if (object.clipsChildren && !inside) return nullptr;
     const PointerBlocker* blocker = BlockerOn(object);
     if (!(inside && blocker && blocker->blocksChildren)) {
-        const std::vector<Object*>& children = object.children();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            if (Object* hit = HitOnCanvas(**child, point)) return hit;
+        for (Object* child : std::views::reverse(object.children())) {
+            if (Object* hit = HitOnCanvas(*child, point)) return hit;
         }
     }
     return inside && IsTarget(object) ? &object : nullptr;
@@ -107,9 +107,9 @@ void Send(Object* target, std::string_view handler, Call call) {
 }  // namespace
 
 Object* Input::HitTest(Vec2 position) {
-    std::vector<Canvas*> canvases = Canvas::All();
-    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-        if (Object* hit = HitOnCanvas((*canvas)->object(), position)) return hit;
+    const std::vector<Canvas*> canvases = Canvas::All();
+    for (Canvas* canvas : std::views::reverse(canvases)) {
+        if (Object* hit = HitOnCanvas(canvas->object(), position)) return hit;
     }
     const Camera* camera = Camera::Active();
     if (!camera) return nullptr;
@@ -128,27 +128,27 @@ void Input::SetKeyboardListener(const Handle<KeyboardListener>& listener) {
 }
 
 void Input::QueuePointerDown(Vec2 position, PointerButton button) {
-    queue_.push_back([this, position, button] { PointerDown(position, button); });
+    queue_.emplace_back([this, position, button] { PointerDown(position, button); });
 }
 
 void Input::QueuePointerMove(Vec2 position) {
-    queue_.push_back([this, position] { PointerMove(position); });
+    queue_.emplace_back([this, position] { PointerMove(position); });
 }
 
 void Input::QueuePointerUp(Vec2 position, PointerButton button) {
-    queue_.push_back([this, position, button] { PointerUp(position, button); });
+    queue_.emplace_back([this, position, button] { PointerUp(position, button); });
 }
 
 void Input::QueueWheel(Vec2 position, float notches) {
-    queue_.push_back([this, position, notches] { Wheel(position, notches); });
+    queue_.emplace_back([this, position, notches] { Wheel(position, notches); });
 }
 
 void Input::QueueKey(zilun::Key key) {
-    queue_.push_back([this, key] { DeliverKey(key); });
+    queue_.emplace_back([this, key] { DeliverKey(key); });
 }
 
 void Input::QueueText(std::string text) {
-    queue_.push_back([this, text = std::move(text)] { DeliverText(text); });
+    queue_.emplace_back([this, text = std::move(text)] { DeliverText(text); });
 }
 
 void Input::Deliver() {

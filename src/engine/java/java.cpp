@@ -26,16 +26,17 @@ std::string_view JavaTypeName(const JavaValue& value) {
     return kNames[value.index()];
 }
 
-JavaValue CallStatic(const std::string& className, const std::string& method, JavaArguments args) {
+JavaValue CallStatic(const std::string& className, const std::string& method,
+                     const JavaArguments& args) {
     return RequireClass(className).CallStatic(method, args);
 }
 
 JavaValue CallInstance(const JavaInstance& instance, const std::string& method,
-                       JavaArguments args) {
+                       const JavaArguments& args) {
     return instance.Invoke(method, args);
 }
 
-std::shared_ptr<JavaInstance> NewInstance(const std::string& className, JavaArguments args) {
+std::shared_ptr<JavaInstance> NewInstance(const std::string& className, const JavaArguments& args) {
     return RequireClass(className).New(args);
 }
 

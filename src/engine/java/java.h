@@ -21,9 +21,11 @@ using JavaArguments = std::vector<JavaValue>;
 
 namespace detail {
 
-JavaValue CallStatic(const std::string& className, const std::string& method, JavaArguments args);
-JavaValue CallInstance(const JavaInstance& instance, const std::string& method, JavaArguments args);
-std::shared_ptr<JavaInstance> NewInstance(const std::string& className, JavaArguments args);
+JavaValue CallStatic(const std::string& className, const std::string& method,
+                     const JavaArguments& args);
+JavaValue CallInstance(const JavaInstance& instance, const std::string& method,
+                       const JavaArguments& args);
+std::shared_ptr<JavaInstance> NewInstance(const std::string& className, const JavaArguments& args);
 
 /// How Java would name the type of a value, for messages.
 std::string_view JavaTypeName(const JavaValue& value);

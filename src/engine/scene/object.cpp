@@ -142,7 +142,7 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
     added.object_ = this;
     added.class_ = &ComponentClass::Of(typeid(added));
     components_.push_back(std::move(component));
-    Scene::main().unstarted_.push_back(&added);
+    Scene::main().unstarted_.emplace_back(&added);
     return added;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/scene/scene.h"
 
+#include <algorithm>
+
 #include "engine/scene/scheduler.h"
 #include "engine/template/schema.h"
 
@@ -142,7 +144,7 @@ void Scene::DestroyAll() {
     // OnDestroy may make new objects; a few rounds take those too.
     for (int round = 0; round < 8 && !roots_.empty(); ++round) {
         const std::vector<Object*> roots = roots_;
-        for (auto root = roots.rbegin(); root != roots.rend(); ++root) (*root)->Destroy();
+        std::for_each(roots.rbegin(), roots.rend(), [](Object* root) { root->Destroy(); });
     }
     FreeDestroyed();
     unstarted_.clear();

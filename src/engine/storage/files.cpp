@@ -19,7 +19,7 @@ std::optional<Bytes> ReadFile(const Path& path) {
     if (std::filesystem::is_directory(path, error)) return std::nullopt;
     // Read in large blocks: a byte-wise iterator showed up in the level parsers' profiles.
     Bytes bytes;
-    constexpr std::size_t kBlock = 64 * 1024;
+    constexpr std::size_t kBlock = std::size_t{64} * 1024;
     while (file) {
         const std::size_t filled = bytes.size();
         bytes.resize(filled + kBlock);

@@ -39,6 +39,10 @@ bool IsAnimating() {
     return false;
 }
 
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+}
+
 SDL_Surface* SurfaceOf(const Texture& icon) {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, icon.width(), icon.height(), 32, SDL_PIXELFORMAT_RGBA32);
@@ -49,10 +53,10 @@ SDL_Surface* SurfaceOf(const Texture& icon) {
                     std::ptrdiff_t(icon.height() - 1 - y) * surface->pitch;
         for (int x = 0; x < icon.width(); ++x) {
             const Color c = icon.GetPixel(x, y);
-            row[x * 4 + 0] = static_cast<std::uint8_t>(c.r * 255 + 0.5f);
-            row[x * 4 + 1] = static_cast<std::uint8_t>(c.g * 255 + 0.5f);
-            row[x * 4 + 2] = static_cast<std::uint8_t>(c.b * 255 + 0.5f);
-            row[x * 4 + 3] = static_cast<std::uint8_t>(c.a * 255 + 0.5f);
+            row[x * 4 + 0] = ToByte(c.r);
+            row[x * 4 + 1] = ToByte(c.g);
+            row[x * 4 + 2] = ToByte(c.b);
+            row[x * 4 + 3] = ToByte(c.a);
         }
     }
     SDL_UnlockSurface(surface);

@@ -140,6 +140,16 @@ Object* FindNamed(Object* owner, const Object* scope, std::string_view name) {
     return nullptr;
 }
 
+/// A resource named by its path: none for a blank text, and an error for a path that names none.
+template <class Load>
+auto LoadNamed(std::string_view text, Load load, const char* what) -> decltype(load("")) {
+    const std::string path(Trim(text));
+    if (path.empty()) return nullptr;
+    auto loaded = load(path);
+    if (!loaded) throw Error("there is no {} \"{}\"", what, path);
+    return loaded;
+}
+
 }  // namespace
 
 void Template::SetColorNames(std::function<std::optional<Color>(const std::string&)> lookUp) {
@@ -222,13 +232,7 @@ void FieldValue::Read(Color& field) const {
 }
 
 void FieldValue::Read(std::shared_ptr<Texture>& field) const {
-    const std::string path(Trim(text_));
-    if (path.empty()) {
-        field = nullptr;
-        return;
-    }
-    field = Texture::FromResource(path);
-    if (!field) throw Error("there is no picture \"{}\"", path);
+    field = LoadNamed(text_, &Texture::FromResource, "picture");
 }
 
 void FieldValue::Read(Event& field) const {
@@ -253,13 +257,7 @@ void FieldValue::Read(Event& field) const {
 }
 
 void FieldValue::Read(Template::Ptr& field) const {
-    const std::string path(Trim(text_));
-    if (path.empty()) {
-        field = nullptr;
-        return;
-    }
-    field = Template::Load(path);
-    if (!field) throw Error("there is no view template \"{}\"", path);
+    field = LoadNamed(text_, &Template::Load, "view template");
 }
 
 void FieldValue::Read(Handle<Object>& field) const {

@@ -162,8 +162,10 @@ public:
                           });
     }
 
+    /// Runs before main, where nothing could catch what it throws; only a failed allocation
+    /// can, and that ends the program either way.
     template <class Base>
-    static bool Register(const char* name, void (*describe)(Schema&)) {
+    static bool Register(const char* name, void (*describe)(Schema&)) noexcept {
         static_assert(std::is_base_of_v<Base, T> && std::is_base_of_v<Component, Base>);
         std::unique_ptr<Component> (*create)() = nullptr;
         if constexpr (std::is_default_constructible_v<T>) {

@@ -128,7 +128,7 @@ GlyphBitmap Font::Rasterise(char32_t character, int pixelSize, FontStyle style) 
         FT_Render_Glyph(face.face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
         return bitmap;
     }
-    const FT_GlyphSlot slot = face.face->glyph;
+    const FT_GlyphSlotRec* slot = face.face->glyph;
     const FT_Bitmap& source = slot->bitmap;
     bitmap.size = Size(static_cast<int>(source.width), static_cast<int>(source.rows));
     bitmap.bearing = Vec2(slot->bitmap_left, slot->bitmap_top);

@@ -183,6 +183,7 @@ std::shared_ptr<HostCursor> DBInterfaceHost::Query(HostDatabase& db, const std::
     auto statement = Prepare(handle, sql);
     const int count = sqlite3_column_count(statement.get());
     std::vector<std::string> columns;
+    columns.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) columns.emplace_back(sqlite3_column_name(statement.get(), i));
     std::vector<std::vector<std::string>> rows;
     int rc;

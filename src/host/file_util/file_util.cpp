@@ -7,7 +7,10 @@ namespace zilun {
 namespace {
 
 /// The size of the last picture decoded on this thread, as the plug-in keeps it for its caller.
-thread_local Size lastDecodedSize;
+Size& LastDecodedSize() {
+    thread_local Size size;
+    return size;
+}
 
 Bytes ReadAsset(const std::string& file) {
     if (auto bytes = AssetFolder::main().Read(file)) return std::move(*bytes);
@@ -18,7 +21,7 @@ Bytes ReadAsset(const std::string& file) {
 Bytes DecodeToPixels(Bytes encoded, std::string_view what) {
     TexturePtr texture = Texture::Decode(std::move(encoded), PixelFormat::RGBA32);
     if (!texture) throw Error("{} is not a PNG or JPEG picture", what);
-    lastDecodedSize = texture->size();
+    LastDecodedSize() = texture->size();
     const ByteSpan pixels = texture->rawPixels();
     return {pixels.begin(), pixels.end()};
 }
@@ -34,8 +37,8 @@ void RegisterFileUtil(JavaRegistry& registry) {
                 [](const std::string& file) { return DecodeToPixels(ReadAsset(file), file); })
         .Static("ReadRGBDataFromByte",
                 [](const Bytes& data) { return DecodeToPixels(data, "the picture"); })
-        .Static("GetRGBDataWidth", [] { return lastDecodedSize.x; })
-        .Static("GetRGBDataHeight", [] { return lastDecodedSize.y; });
+        .Static("GetRGBDataWidth", [] { return LastDecodedSize().x; })
+        .Static("GetRGBDataHeight", [] { return LastDecodedSize().y; });
 }
 
 }  // namespace zilun

@@ -18,7 +18,7 @@ class Probe : public Component {
 public:
     ~Probe() override { journal.push_back(label + ".freed"); }
 
-    void Echo(const std::string& text) { journal.push_back(label + ".Echo " + text); }
+    void Echo(const std::string& text) const { journal.push_back(label + ".Echo " + text); }
 
     std::string label = "probe";
     std::function<void()> onFrame;

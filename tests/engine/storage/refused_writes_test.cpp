@@ -24,9 +24,7 @@ namespace {
 /// is exactly what the test wrote before.
 class RefusingDisk {
 public:
-    RefusingDisk() {
-        real_ = sqlite3_vfs_find(nullptr);
-        vfs_ = *real_;
+    RefusingDisk() : real_(sqlite3_vfs_find(nullptr)), vfs_(*real_) {
         vfs_.zName = "refusing";
         vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
         vfs_.pAppData = this;
@@ -157,9 +155,9 @@ private:
 /// Makes every write past `bytes` of a file fail, as a disk that is full there does.
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes) {
+    // A write past the limit then fails, rather than ending the process.
+    explicit FileSizeLimit(rlim_t bytes) : previous_(std::signal(SIGXFSZ, SIG_IGN)) {
         getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not the end of the process
         rlimit limit = saved_;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
@@ -180,7 +178,7 @@ TEST(AtomicWriteTest, AWriteTheDiskRefusesNamesTheFolderAndKeepsTheOldFile) {
     const TemporaryFolder folder;
     const Path file = folder.path() / "Idiom.db";
     WriteFileAtomically(file, AsBytes("the old copy"));
-    const std::string large(64 * 1024, 'x');
+    const std::string large(std::size_t{64} * 1024, 'x');
     try {
         const FileSizeLimit full(1024);
         WriteFileAtomically(file, AsBytes(large));

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -22,7 +23,7 @@ Uint32 SdlFormat(PixelFormat format) {
 }
 
 Uint8 ToByte(float channel) {
-    return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
 }
 
 bool IsOpaque(const Texture& texture) {

@@ -104,7 +104,6 @@ public:
     std::vector<ItemInfoPtr> listAppStore;
     std::optional<Json> rootJson;
     std::optional<Json> rootJsonCommon;
-    std::optional<Json> rootJsonAppname;
     std::optional<Json> rootJsonChannel;
     std::optional<Json> jsonShare;
 };

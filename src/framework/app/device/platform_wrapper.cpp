@@ -10,7 +10,7 @@
 namespace zilun {
 
 std::string CommonBasePlatformWrapper::AppCacheIn(const std::string& folder) {
-    const std::string path = folder + "/AppCache";
+    std::string path = folder + "/AppCache";
     std::error_code error;
     std::filesystem::create_directories(path, error);
     return path;

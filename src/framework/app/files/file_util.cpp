@@ -32,10 +32,10 @@ std::optional<Bytes> FileUtil::ReadDataAuto(const std::string& filePath) {
     if (FileIsExistAsset(filePath)) {
         if (auto bytes = ReadDataAsset(filePath)) return bytes;
     }
-    if (FileIsExist(filePath)) {
-        std::error_code error;
-        if (fs::is_regular_file(filePath, error)) return ReadDataFromFile(filePath);
-    }
+    // Only a plain file is read here: a picture or sound resource at the path has no text to give,
+    // and reading it as a file would fail.
+    std::error_code error;
+    if (fs::is_regular_file(filePath, error)) return ReadDataFromFile(filePath);
     return std::nullopt;
 }
 
@@ -92,7 +92,7 @@ std::optional<Bytes> FileUtil::ReadRGBDataFromByte(ByteSpan data) {
 
 bool FileUtil::FileIsExist(const std::string& file) {
     std::error_code error;
-    if (fs::exists(file, error)) return true;
+    if (fs::is_regular_file(file, error)) return true;  // A folder is not a file.
     if (FileIsExistResource(file)) return true;
     return FileIsExistAsset(file);
 }

@@ -163,9 +163,11 @@ void AppSceneBase::LayoutChild() {
         if (size.x > 0 && size.y > 0) {
             const float s = std::max(sizeCanvas.x / size.x, sizeCanvas.y / size.y);
             rect.scale = {s, s};
+            // The centre in whole pixels.
             const Screen& screen = Screen::main();
-            rect.SetWorldPosition({static_cast<float>(screen.width() / 2),
-                                   static_cast<float>(screen.height() / 2), 0});
+            const int centreX = screen.width() / 2;
+            const int centreY = screen.height() / 2;
+            rect.SetWorldPosition({static_cast<float>(centreX), static_cast<float>(centreY), 0});
         }
     }
     if (objSpriteBg) {
@@ -263,7 +265,7 @@ void AppSceneBase::UpdateLanguage() {
     }
 }
 
-void AppSceneBase::ClearMainWorld() {
+void AppSceneBase::ClearMainWorld() const {
     if (!objMainWorld) return;
     Object* world = objMainWorld;
     const Object* background = objSpriteBg;
@@ -313,13 +315,13 @@ void Reparent(Object& obj, Object* parent) {
 
 }  // namespace
 
-void AppSceneBase::AddObjToMainWorld(Object& obj) { Reparent(obj, objMainWorld); }
+void AppSceneBase::AddObjToMainWorld(Object& obj) const { Reparent(obj, objMainWorld); }
 
-void AppSceneBase::AddObjToMainCanvas(Object& obj) {
+void AppSceneBase::AddObjToMainCanvas(Object& obj) const {
     Reparent(obj, canvasMain ? &canvasMain->object() : nullptr);
 }
 
-void AppSceneBase::AddObjToCanvasCamera(Object& obj) {
+void AppSceneBase::AddObjToCanvasCamera(Object& obj) const {
     Reparent(obj, canvasCamera ? &canvasCamera->object() : nullptr);
 }
 

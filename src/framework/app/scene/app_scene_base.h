@@ -49,13 +49,13 @@ public:
     /// re-read their texts.
     void UpdateLanguage();
     /// Destroys everything in the main world but its background.
-    void ClearMainWorld();
+    void ClearMainWorld() const;
     void UpdateWorldBg(const std::string& pic);
     void OnGetBgFileDidFinish(bool isSuccess, const TexturePtr& texture, bool isLocal,
                               const std::string& filepath);
-    void AddObjToMainWorld(Object& obj);
-    void AddObjToMainCanvas(Object& obj);
-    void AddObjToCanvasCamera(Object& obj);
+    void AddObjToMainWorld(Object& obj) const;
+    void AddObjToMainCanvas(Object& obj) const;
+    void AddObjToCanvasCamera(Object& obj) const;
     Transform* GetRectMainWorld() const;
     void ShowMainCamera2D(bool isShow);
     void SetMode3D(bool is3D);

@@ -23,6 +23,7 @@ public:
     virtual void AddServiceComponents(Object& /*root*/) {}
     /// Starts the store version check while the store-review gate is closed. `finished` runs once,
     /// when the check ends, whatever it found.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the real check keeps `finished`.
     virtual void StartVersionCheck(std::function<void()> finished) { finished(); }
     /// Preloads the rewarded videos and prepares the interstitial advert.
     virtual void InitAd() {}

@@ -16,14 +16,17 @@ public:
     /// Null puts back the one that does nothing.
     static void Set(std::unique_ptr<ScreenRouter> router);
 
+    // NOLINTBEGIN(performance-unnecessary-value-param): the screens that override these keep
+    // the callbacks they are given.
     virtual void ShowShop() {}
     /// Children's builds guard some actions: `passed` runs only after a right answer.
-    virtual void ShowParentGate(std::function<void()> passed) { (void)passed; }
+    virtual void ShowParentGate(std::function<void()> /*passed*/) {}
     virtual void ShowHowToPlay() {}
     /// The share picker; `picked` gets the key of the chosen target.
-    virtual void ShowSharePicker(std::function<void(const std::string&)> picked) { (void)picked; }
+    virtual void ShowSharePicker(std::function<void(const std::string&)> /*picked*/) {}
     /// The store picker for a rating; `picked` gets the key of the chosen store.
-    virtual void ShowCommentPicker(std::function<void(const std::string&)> picked) { (void)picked; }
+    virtual void ShowCommentPicker(std::function<void(const std::string&)> /*picked*/) {}
+    // NOLINTEND(performance-unnecessary-value-param)
 };
 
 }  // namespace zilun

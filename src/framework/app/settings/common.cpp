@@ -1,6 +1,7 @@
 #include "framework/app/settings/common.h"
 
 #include <filesystem>
+#include <numeric>
 
 #include "engine/base/clock.h"
 #include "engine/base/json.h"
@@ -33,7 +34,10 @@ Vec2 ScreenSize() {
 }
 
 /// Half the screen height, halved as whole pixels.
-float HalfHeight() { return static_cast<float>(Screen::main().height() / 2); }
+float HalfHeight() {
+    const int half = Screen::main().height() / 2;
+    return static_cast<float>(half);
+}
 
 float OrthoSize(const Camera* cam) { return cam ? cam->orthographicSize : 0.0f; }
 
@@ -44,11 +48,13 @@ float Divide(float a, float b) { return b == 0 ? 0.0f : a / b; }
 /// Seconds from 0001-01-01 to 1970-01-01.
 constexpr std::int64_t kSecondsBeforeUnixEpoch = 62'135'596'800;
 
-void SavePng(const Texture& tex, const std::optional<std::string>& savepath) {
-    const std::string path =
-        savepath ? *savepath
-                 : (Application::main().options().dataFolder / "Screenshot.png").string();
+/// Writes the picture to `savepath`, or to the data folder's "Screenshot.png"; gives the path.
+std::string SavePng(const Texture& tex, const std::optional<std::string>& savepath) {
+    std::string path = savepath
+                           ? *savepath
+                           : (Application::main().options().dataFolder / "Screenshot.png").string();
     WriteFileAtomically(path, tex.EncodePng());
+    return path;
 }
 
 }  // namespace
@@ -302,11 +308,17 @@ std::string Common::Color2RGBString(Color color) {
 }
 
 Color Common::RGBString2Color(std::string_view str) {
-    const auto parts = Split(str, ",");
-    const auto part = [&parts](std::size_t i) {
-        return i < parts.size() ? static_cast<float>(String2Int(parts[i])) / 255 : 0.0f;
+    // Red before the first comma, green up to the next one, blue all the rest: "1,2,3,4" has no
+    // blue that parses.
+    const auto cut = [](std::string_view& text) {
+        const auto comma = text.find(',');
+        const std::string_view head = text.substr(0, comma);
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+        return static_cast<float>(String2Int(head)) / 255;
     };
-    return {part(0), part(1), part(2), 1};
+    const float red = cut(str);
+    const float green = cut(str);
+    return {red, green, static_cast<float>(String2Int(str)) / 255, 1};
 }
 
 Color Common::RGBString2ColorA(std::string_view str) {
@@ -318,9 +330,10 @@ Color Common::RGBString2ColorA(std::string_view str) {
 }
 
 std::vector<int> Common::RandomIndex(int size, int newsize) {
-    std::vector<int> pool;
-    for (int i = 0; i < size; ++i) pool.push_back(i);
+    std::vector<int> pool(static_cast<std::size_t>(std::max(size, 0)));
+    std::iota(pool.begin(), pool.end(), 0);
     std::vector<int> result;
+    result.reserve(static_cast<std::size_t>(std::clamp(newsize, 0, std::max(size, 0))));
     for (int n = 0; n < newsize && !pool.empty(); ++n) {
         const int i = Random::main().Range(0, static_cast<int>(pool.size()));
         result.push_back(pool[static_cast<std::size_t>(i)]);
@@ -350,26 +363,27 @@ std::int64_t Common::GetCurrentTimeSecond() {
 
 std::shared_ptr<Texture> Common::CaptureScreen() {
     TexturePtr tex = Renderer::main().CaptureScreen();
-    SavePng(*tex, (Application::main().options().dataFolder / "Screenshot.png").string());
+    SavePng(*tex, std::nullopt);
     return tex;
 }
 
 std::shared_ptr<Texture> Common::CaptureScreenshotRect(const Rect& rect,
-                                                       std::optional<std::string> savepath) {
+                                                       const std::optional<std::string>& savepath) {
     TexturePtr tex =
         Renderer::main().CaptureScreen(PixelFormat::RGB24)->Cropped(rect, PixelFormat::RGB24);
-    SavePng(*tex, savepath);
-    LOG_DEBUG("截屏了一张图片: {}", savepath.value_or("Screenshot.png"));
+    const std::string path = SavePng(*tex, savepath);
+    LOG_DEBUG("截屏了一张图片: {}", path);
     return tex;
 }
 
 std::shared_ptr<Texture> Common::CaptureCamera(const Camera& camera, const Rect& rect,
-                                               std::optional<std::string> savepath, Size size) {
+                                               const std::optional<std::string>& savepath,
+                                               Size size) {
     RenderTarget target(size);
     camera.Render(target);
     TexturePtr tex = target.ReadPixels(rect, PixelFormat::RGBA32);
-    SavePng(*tex, savepath);
-    LOG_DEBUG("截屏了一张照片: {}", savepath.value_or("Screenshot.png"));
+    const std::string path = SavePng(*tex, savepath);
+    LOG_DEBUG("截屏了一张照片: {}", path);
     return tex;
 }
 

@@ -161,10 +161,11 @@ public:
 
     // Screenshots; each gives the picture it saved.
     static std::shared_ptr<Texture> CaptureScreen();
-    static std::shared_ptr<Texture> CaptureScreenshotRect(const Rect& rect,
-                                                          std::optional<std::string> savepath);
+    static std::shared_ptr<Texture> CaptureScreenshotRect(
+        const Rect& rect, const std::optional<std::string>& savepath);
     static std::shared_ptr<Texture> CaptureCamera(const Camera& camera, const Rect& rect,
-                                                  std::optional<std::string> savepath, Size size);
+                                                  const std::optional<std::string>& savepath,
+                                                  Size size);
 };
 
 }  // namespace zilun

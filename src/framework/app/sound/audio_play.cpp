@@ -18,21 +18,23 @@ void AudioPlay::OnCreate() {
     BecomeMain();
 }
 
-void AudioPlay::PlayFile(const std::string& audiofile) {
+void AudioPlay::PlayFile(const std::string& audiofile) const {
     if (!Common::GetBool(settings_keys::PLAY_SOUND, false)) return;
     if (AudioClipPtr clip = AudioCache::main().Load(audiofile)) audioSource->PlayOneShot(clip);
 }
 
-void AudioPlay::PlayBtnSound() { PlayFile(AppRes::AUDIO_BTN_CLICK); }
+void AudioPlay::PlayBtnSound() const { PlayFile(AppRes::AUDIO_BTN_CLICK); }
 
-void AudioPlay::PlayAudioClip(const AudioClipPtr& clip) {
+void AudioPlay::PlayAudioClip(const AudioClipPtr& clip) const {
     if (!clip || !Common::GetBool(settings_keys::PLAY_SOUND, false)) return;
     audioSource->PlayOneShot(clip);
 }
 
 void AudioPlay::PlayUrl(const std::string& url) {
     if (!Common::isAndroid() && !Common::isiOS()) {
-        if (Common::isWinUWP()) return;  // The store's media player has no bridge here.
+        // The Windows store plays addresses in its own media player, which lies above the
+        // framework; the speech client, the one caller, opens it there itself.
+        if (Common::isWinUWP()) return;
         LOG_DEBUG("PlayUrl:url={}", url);
         if (Common::isEditor()) return;
     }
@@ -40,7 +42,7 @@ void AudioPlay::PlayUrl(const std::string& url) {
                           [this](const WebResponse& response) { OnUrlLoaded(response); });
 }
 
-void AudioPlay::OnUrlLoaded(const WebResponse& response) {
+void AudioPlay::OnUrlLoaded(const WebResponse& response) const {
     if (!response.error.empty()) {
         LOG_ERROR("{}: {}", response.url, response.error);
         return;
@@ -48,16 +50,16 @@ void AudioPlay::OnUrlLoaded(const WebResponse& response) {
     PlayAudioClip(AudioClip::Decode(response.body));
 }
 
-void AudioPlay::Play() {
+void AudioPlay::Play() const {
     LOG_DEBUG("AudioPlay play()");
     audioSource->Play();
 }
 
-void AudioPlay::Pause() {
+void AudioPlay::Pause() const {
     if (audioSource->isPlaying()) audioSource->Pause();
 }
 
-void AudioPlay::Stop() { audioSource->Stop(); }
+void AudioPlay::Stop() const { audioSource->Stop(); }
 
 void AudioPlay::OnMediaPlayerEvent(const std::string& status) {
     if (status == "media_complete") LOG_DEBUG("AudioPlay media_complete");
@@ -72,22 +74,24 @@ void MusicBgPlay::OnFirstFrame() {
     if (Common::GetBool(settings_keys::BACKGROUND_MUSIC, false)) PlayMusicBg();
 }
 
-void MusicBgPlay::PlayMusicBg() {
+void MusicBgPlay::PlayMusicBg() const {
     if (Common::isDesktopPlayer()) return;
     SetMusicBg();
     Play();
 }
 
-void MusicBgPlay::SetMusicBg() { audioSource->clip = AudioCache::main().Load(AppRes::AUDIO_BG); }
+void MusicBgPlay::SetMusicBg() const {
+    audioSource->clip = AudioCache::main().Load(AppRes::AUDIO_BG);
+}
 
-void MusicBgPlay::Play() {
+void MusicBgPlay::Play() const {
     LOG_DEBUG("AudioPlay play()");
     audioSource->Play();
 }
 
-void MusicBgPlay::Stop() { audioSource->Stop(); }
+void MusicBgPlay::Stop() const { audioSource->Stop(); }
 
-void MusicBgPlay::Pause() {
+void MusicBgPlay::Pause() const {
     if (audioSource->isPlaying()) audioSource->Pause();
 }
 

@@ -12,15 +12,15 @@ namespace zilun {
 class AudioPlay : public Component, public SceneSingleton<AudioPlay> {
 public:
     /// Nothing, and nothing loaded, while the sound is off.
-    void PlayFile(const std::string& audiofile);
-    void PlayBtnSound();
-    void PlayAudioClip(const AudioClipPtr& clip);
+    void PlayFile(const std::string& audiofile) const;
+    void PlayBtnSound() const;
+    void PlayAudioClip(const AudioClipPtr& clip) const;
     /// Fetches the clip and plays it under the sound switch.
     void PlayUrl(const std::string& url);
     /// Starts the source's own clip, which only a caller assigns.
-    void Play();
-    void Pause();
-    void Stop();
+    void Play() const;
+    void Pause() const;
+    void Stop() const;
     /// The Windows store's media player reports here; nothing follows from it.
     void OnMediaPlayerEvent(const std::string& status);
 
@@ -30,7 +30,7 @@ protected:
     void OnCreate() override;
 
 private:
-    void OnUrlLoaded(const WebResponse& response);
+    void OnUrlLoaded(const WebResponse& response) const;
 };
 
 /// The background music, while the music switch is on. It plays its clip once from the start at
@@ -38,11 +38,11 @@ private:
 class MusicBgPlay : public Component, public SceneSingleton<MusicBgPlay> {
 public:
     /// Callers test the music switch first. Never in the desktop player.
-    void PlayMusicBg();
-    void SetMusicBg();
-    void Play();
-    void Stop();
-    void Pause();
+    void PlayMusicBg() const;
+    void SetMusicBg() const;
+    void Play() const;
+    void Stop() const;
+    void Pause() const;
 
     Handle<AudioSource> audioSource;
 

@@ -191,7 +191,7 @@ void TextureUtil::UpdateImageTextureWeb(Image& image, const std::string& url,
     });
 }
 
-void TextureUtil::OnHttpRequestFinished(bool isSprite, const WebResponse& response) {
+void TextureUtil::OnHttpRequestFinished(bool isSprite, const WebResponse& response) const {
     TexturePtr tex =
         response.body.empty() ? nullptr : LoadTexture::LoadFromData(response.body, response.url);
     if (isSprite) {
@@ -202,7 +202,7 @@ void TextureUtil::OnHttpRequestFinished(bool isSprite, const WebResponse& respon
 }
 
 void TextureUtil::OnGetSpriteDidFinish(bool isSuccess, const TexturePtr& tex, bool isLocal,
-                                       const std::string& filepath) {
+                                       const std::string& filepath) const {
     if (isSuccess && tex) {
         TextureCache::main().AddCache(filepath, tex);
         if (objSprite) UpdateSpriteTexture(*objSprite, tex);
@@ -211,7 +211,7 @@ void TextureUtil::OnGetSpriteDidFinish(bool isSuccess, const TexturePtr& tex, bo
 }
 
 void TextureUtil::OnGetImageDidFinish(bool isSuccess, const TexturePtr& tex, bool /*isLocal*/,
-                                      const std::string& filepath) {
+                                      const std::string& filepath) const {
     if (isSuccess && tex) {
         TextureCache::main().AddCache(filepath, tex);
         if (isAutoUpdateImage && imageHttp) imageHttp->sprite = CreateSpriteFromTex(tex);

@@ -71,9 +71,9 @@ public:
                                OnTextureHttpRequestFinishedDelegate callback, std::string data,
                                bool isAutoUpdate = true);
     void OnGetSpriteDidFinish(bool isSuccess, const TexturePtr& tex, bool isLocal,
-                              const std::string& filepath);
+                              const std::string& filepath) const;
     void OnGetImageDidFinish(bool isSuccess, const TexturePtr& tex, bool isLocal,
-                             const std::string& filepath);
+                             const std::string& filepath) const;
 
     Handle<Object> objSprite;
     std::string dataSprite;
@@ -83,7 +83,7 @@ public:
     OnTextureHttpRequestFinishedDelegate callbackHttp;
 
 private:
-    void OnHttpRequestFinished(bool isSprite, const WebResponse& response);
+    void OnHttpRequestFinished(bool isSprite, const WebResponse& response) const;
 };
 
 }  // namespace zilun

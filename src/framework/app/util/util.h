@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <span>
@@ -112,9 +113,9 @@ private:
                         std::vector<std::vector<T>>& result) {
         if (n == 0) {
             std::vector<T> choice;
-            for (auto it = chosen.rbegin(); it != chosen.rend(); ++it) {
-                choice.push_back(t[static_cast<std::size_t>(*it)]);
-            }
+            choice.reserve(chosen.size());
+            for (const int index : chosen) choice.push_back(t[static_cast<std::size_t>(index)]);
+            std::reverse(choice.begin(), choice.end());
             result.push_back(std::move(choice));
             return;
         }

@@ -1,10 +1,18 @@
 #include "framework/layout/layouts/lay_out_base.h"
 
+#include <array>
+
 #include "engine/template/schema.h"
 #include "framework/layout/layouts/layout_util.h"
 #include "framework/ui/view/app_links.h"
 
 namespace zilun {
+
+namespace {
+constexpr std::array<std::string_view, 12> kAlignNames{
+    "UP",       "DOWN",      "LEFT",       "RIGHT",      "CENTER",   "UP_LEFT",
+    "UP_RIGHT", "DOWN_LEFT", "DOWN_RIGHT", "Horizontal", "Vertical", "SAME_POSTION"};
+}  // namespace
 
 ZILUN_COMPONENT(LayOutBase, Component) {
     schema.Enum("dispLayVertical", &LayOutBase::dispLayVertical,
@@ -18,8 +26,7 @@ ZILUN_COMPONENT(LayOutBase, Component) {
     schema.Field("isOnlyForPortrait", &LayOutBase::isOnlyForPortrait);
     schema.Field("space", &LayOutBase::space);
     schema.Enum("align", &LayOutBase::align,
-                {"UP", "DOWN", "LEFT", "RIGHT", "CENTER", "UP_LEFT", "UP_RIGHT", "DOWN_LEFT",
-                 "DOWN_RIGHT", "Horizontal", "Vertical", "SAME_POSTION"});
+                std::vector<std::string_view>(kAlignNames.begin(), kAlignNames.end()));
 }
 
 ZILUN_COMPONENT(LayOutElement, Component) {
@@ -43,6 +50,11 @@ int LayOutBase::GetChildCount(bool includeHide) const {
 bool IsIgnoredByLayout(const Object& child) {
     const auto* element = child.Get<LayOutElement>();
     return element && element->ignoreLayout;
+}
+
+std::string_view AlignName(LayOutBase::Align align) {
+    const auto index = static_cast<size_t>(align);
+    return index < kAlignNames.size() ? kAlignNames[index] : "?";
 }
 
 }  // namespace zilun

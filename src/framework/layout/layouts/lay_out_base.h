@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/object.h"
 
 namespace zilun {
@@ -53,5 +55,8 @@ public:
 
 /// Whether a child is left out of its parent's layouts.
 bool IsIgnoredByLayout(const Object& child);
+
+/// The name by which templates and the log know an align.
+std::string_view AlignName(LayOutBase::Align align);
 
 }  // namespace zilun

@@ -69,21 +69,17 @@ Vec2 HorizontalOrVerticalLayoutBase::GetItemPostion(Object& obj, int r, int c) {
     const Vec2 block = item * Vec2(static_cast<float>(col), static_cast<float>(row)) +
                        space * Vec2(static_cast<float>(col + 1), static_cast<float>(row + 1));
     Vec2 start;
-    if (childForceExpandWidth) {
+    if (childForceExpandWidth || align == Align::LEFT) {
         start.x = -own.x / 2;
     } else if (align == Align::RIGHT) {
         start.x = own.x / 2 - block.x;
-    } else if (align == Align::LEFT) {
-        start.x = -own.x / 2;
     } else {
         start.x = -block.x / 2;
     }
-    if (childForceExpandHeight) {
+    if (childForceExpandHeight || align == Align::DOWN) {
         start.y = -own.y / 2;
     } else if (align == Align::UP) {
         start.y = own.y / 2 - block.y;
-    } else if (align == Align::DOWN) {
-        start.y = -own.y / 2;
     } else {
         start.y = -block.y / 2;
     }

@@ -103,7 +103,7 @@ void LayOutBetween::LayOut() {
             position.y = util.GetBetweenParentCenter(*targetMain, align, true) + offset.y;
         }
     }
-    LOG_DEBUG("LayOutBetween x={} y={} align={}", position.x, position.y, static_cast<int>(align));
+    LOG_DEBUG("LayOutBetween x={} y={} align={}", position.x, position.y, AlignName(align));
     transform().anchoredPosition = position;
 }
 
@@ -137,9 +137,11 @@ void LayOutScale::UpdateType(Type ty) {
             if (size.x <= 0 || size.y <= 0) return;
             const float s = std::max(canvas.x / size.x, canvas.y / size.y);
             transform().scale = Vec2(s);
+            // The centre in whole pixels, as an odd size would put it between two.
             const Size screen = Screen::main().size();
+            const Size centre = screen / 2;
             transform().SetWorldPosition(
-                {static_cast<float>(screen.x / 2), static_cast<float>(screen.y / 2), 0});
+                {static_cast<float>(centre.x), static_cast<float>(centre.y), 0});
             break;
         }
         case Type::MIN: ScaleObj(object(), false); break;
@@ -147,7 +149,7 @@ void LayOutScale::UpdateType(Type ty) {
     }
 }
 
-void LayOutScale::ScaleObj(Object& obj, bool isMaxFit) {
+void LayOutScale::ScaleObj(Object& obj, bool isMaxFit) const {
     Vec2 content = obj.transform().size();
     if (const auto* sprite = obj.Get<SpriteRenderer>()) {
         if (sprite->sprite.texture) {

@@ -53,7 +53,7 @@ public:
     void LayOut() override;
     /// Sets the type without a layout run, then applies it.
     void UpdateType(Type ty);
-    void ScaleObj(Object& obj, bool isMaxFit);
+    void ScaleObj(Object& obj, bool isMaxFit) const;
 
     void SetScaleType(Type value);
     void SetOffsetMin(Vec2 value);

@@ -1,6 +1,7 @@
 #include "framework/layout/layouts/lay_out_size.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/template/schema.h"
 #include "framework/layout/layouts/banner_space.h"
@@ -9,10 +10,12 @@
 namespace zilun {
 
 namespace {
-const std::vector<std::string_view> kTypeNames{
+constexpr std::array<std::string_view, 9> kTypeNames{
     "MATCH_CONTENT", "MATCH_PARENT", "MATCH_TARGET",        "MATCH_PARENT_MIN",  "MATCH_PARENT_MAX",
     "MATCH_WIDTH",   "MATCH_HEIGHT", "BETWEEN_SIDE_TARGET", "BETWEEN_TWO_TARGET"};
-}
+
+std::vector<std::string_view> TypeNames() { return {kTypeNames.begin(), kTypeNames.end()}; }
+}  // namespace
 
 ZILUN_COMPONENT(LayOutSize, LayOutBase) {
     schema.Field("ratioW", &LayOutSize::ratioW);
@@ -20,8 +23,8 @@ ZILUN_COMPONENT(LayOutSize, LayOutBase) {
     schema.Field("target", &LayOutSize::target);
     schema.Field("target2", &LayOutSize::target2);
     schema.Enum("sideType", &LayOutSize::sideType, {"LEFT", "RIGHT", "UP", "DOWN"});
-    schema.Enum("typeX", &LayOutSize::typeX, kTypeNames);
-    schema.Enum("typeY", &LayOutSize::typeY, kTypeNames);
+    schema.Enum("typeX", &LayOutSize::typeX, TypeNames());
+    schema.Enum("typeY", &LayOutSize::typeY, TypeNames());
     schema.Field("offsetMin", &LayOutSize::offsetMin);
     schema.Field("offsetMax", &LayOutSize::offsetMax);
     schema.Enum("typeWidthHeightScale", &LayOutSize::typeWidthHeightScale, {"NONE", "MIN", "MAX"});

@@ -46,7 +46,7 @@ void UIViewAlert::SetText(const std::string& title, const std::string& msg, cons
     LayOut();
 }
 
-void UIViewAlert::ShowBtnNo(bool isShow) { SetActive(btnNo.get(), isShow); }
+void UIViewAlert::ShowBtnNo(bool isShow) const { SetActive(btnNo.get(), isShow); }
 
 void UIViewAlert::Answer(bool isYes) {
     // A second tap during the close animation must not answer twice.

@@ -22,7 +22,7 @@ public:
     void LayOut() override;
     void SetText(const std::string& title, const std::string& msg, const std::string& yes,
                  const std::string& no);
-    void ShowBtnNo(bool isShow);
+    void ShowBtnNo(bool isShow) const;
     void OnClickBtnYes();
     void OnClickBtnNo();
     void Hide() { Close(); }

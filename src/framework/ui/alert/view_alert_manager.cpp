@@ -36,11 +36,11 @@ void ViewAlertManager::Show(const std::string& title, const std::string& msg,
         [](UIViewPop&) { LOG_DEBUG("UIViewAlert Close "); }, true);
 }
 
-void ViewAlertManager::ShowBtnNo(bool isShow) {
+void ViewAlertManager::ShowBtnNo(bool isShow) const {
     if (ui) ui->ShowBtnNo(isShow);
 }
 
-void ViewAlertManager::OnUIViewAlertFinished(UIViewAlert& alert, bool isYes) {
+void ViewAlertManager::OnUIViewAlertFinished(UIViewAlert& alert, bool isYes) const {
     if (callback) callback(alert, isYes);
 }
 

@@ -23,8 +23,8 @@ public:
                   OnUIViewAlertFinishedDelegate callback);
     void Show(const std::string& title, const std::string& msg, const std::string& yes,
               const std::string& no);
-    void ShowBtnNo(bool isShow);
-    void OnUIViewAlertFinished(UIViewAlert& alert, bool isYes);
+    void ShowBtnNo(bool isShow) const;
+    void OnUIViewAlertFinished(UIViewAlert& alert, bool isYes) const;
     /// Closes the last alert without an answer.
     void Hide();
 

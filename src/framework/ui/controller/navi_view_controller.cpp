@@ -16,7 +16,7 @@ ZILUN_COMPONENT(UINaviBar, UIView) {
     schema.Handler("OnClickBtnBack", &UINaviBar::OnClickBtnBack);
 }
 
-void UINaviBar::ShowTitle(bool isShow) { SetActive(textTitle.get(), isShow); }
+void UINaviBar::ShowTitle(bool isShow) const { SetActive(textTitle.get(), isShow); }
 
 void UINaviBar::UpdateTitle(const std::string& title) {
     if (!textTitle) return;
@@ -24,23 +24,11 @@ void UINaviBar::UpdateTitle(const std::string& title) {
     textTitle->SetColor(GetColorOfKey("NaviBarTitle"));
 }
 
-void UINaviBar::HideBtnBack(bool isHide) { SetActive(btnBack.get(), !isHide); }
+void UINaviBar::HideBtnBack(bool isHide) const { SetActive(btnBack.get(), !isHide); }
 
 void UINaviBar::OnClickBtnBack() {
     if (callbackBackClick) callbackBackClick(*this);
 }
-
-namespace {
-
-Object& CreateStretched(const char* name, Object& parent) {
-    Object& created = Object::Create(name, &parent);
-    created.transform().anchorMin = Vec2(0);
-    created.transform().anchorMax = Vec2(1);
-    created.transform().SetOffsets(Vec2(0), Vec2(0));
-    return created;
-}
-
-}  // namespace
 
 void NaviViewController::ViewDidLoad() {
     UIViewController::ViewDidLoad();
@@ -50,9 +38,7 @@ void NaviViewController::ViewDidLoad() {
     UpdateController();
 }
 
-void NaviViewController::CreateContent() {
-    objContent = &CreateStretched("Content", *objController);
-}
+void NaviViewController::CreateContent() { objContent = &CreateContentArea(); }
 
 void NaviViewController::CreateBar() {
     Template::Ptr bar = app_links::LoadPrefab("App/Prefab/NaviBar/UINaviBar");
@@ -104,13 +90,13 @@ void NaviViewController::Pop() {
     UpdateController();
 }
 
-void NaviViewController::HideNavibar(bool isHide) { SetActive(uiNaviBar.get(), !isHide); }
+void NaviViewController::HideNavibar(bool isHide) const { SetActive(uiNaviBar.get(), !isHide); }
 
-void NaviViewController::ShowTitle(bool isShow) {
+void NaviViewController::ShowTitle(bool isShow) const {
     if (uiNaviBar) uiNaviBar->ShowTitle(isShow);
 }
 
-void NaviViewController::UpdateTitle(const std::string& title) {
+void NaviViewController::UpdateTitle(const std::string& title) const {
     if (uiNaviBar) uiNaviBar->UpdateTitle(title);
 }
 

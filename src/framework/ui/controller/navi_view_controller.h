@@ -18,9 +18,9 @@ using OnUINaviBarClickBackDelegate = std::function<void(UINaviBar& bar)>;
 /// The bar above the pages of a navigation controller: a title and a back button.
 class UINaviBar : public UIView {
 public:
-    void ShowTitle(bool isShow);
+    void ShowTitle(bool isShow) const;
     void UpdateTitle(const std::string& title);
-    void HideBtnBack(bool isHide);
+    void HideBtnBack(bool isHide) const;
     void OnClickBtnBack();
 
     Handle<UIImage> imageBg;
@@ -43,9 +43,9 @@ public:
     void Pop();
     void UpdateController();
     void DestroyController();
-    void HideNavibar(bool isHide);
-    void ShowTitle(bool isShow);
-    void UpdateTitle(const std::string& title);
+    void HideNavibar(bool isHide) const;
+    void ShowTitle(bool isShow) const;
+    void UpdateTitle(const std::string& title) const;
     void OnUINaviBarClickBack(UINaviBar& bar);
     void CreateContent();
     void CreateBar();

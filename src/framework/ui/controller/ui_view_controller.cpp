@@ -24,7 +24,7 @@ void UIViewController::LayOutView() {
     if (objController && objController->parent()) objController->transform().Stretch();
 }
 
-void UIViewController::UpdateLanguage() {
+void UIViewController::UpdateLanguage() const {
     if (!objController) return;
     // A view may rebuild its part of the screen while it re-reads, so every view is looked at
     // through a handle.
@@ -37,14 +37,18 @@ void UIViewController::UpdateLanguage() {
 
 void UIViewController::CreateObjController() {
     Object& root = Object::Create(ClassName(typeid(*this)));
-    root.transform().anchorMin = Vec2(0);
-    root.transform().anchorMax = Vec2(1);
-    root.transform().SetOffsets(Vec2(0), Vec2(0));
+    root.transform().Stretch();
     objController = &root;
     scriptController = app_links::AttachScriptController(root, *this);
     BackKey::main().Listen(root);
     UpdateCanvasSize(app_links::CanvasSize());
     ViewDidLoad();
+}
+
+Object& UIViewController::CreateContentArea() const {
+    Object& content = Object::Create("Content", objController.get());
+    content.transform().Stretch();
+    return content;
 }
 
 void UIViewController::SetViewParent(Object& obj) {
@@ -71,7 +75,7 @@ void UIViewController::UpdateCanvasSize(Vec2 size) {
     LayOutView();
 }
 
-void UIViewController::AddView(UIView& added) {
+void UIViewController::AddView(UIView& added) const {
     if (objController) added.object().SetParent(objController.get(), Keep::World);
 }
 

@@ -38,14 +38,14 @@ public:
     /// it, inactive ones included, so the pages of a navigation controller and the modal screens
     /// shown over this one change too. A screen view whose texts are set in code re-sets them in
     /// its own UpdateLanguage.
-    void UpdateLanguage();
+    void UpdateLanguage() const;
 
     /// Shows the controller in `obj`, building its root object first when it has none.
     void SetViewParent(Object& obj);
     void CreateObjController();
     void DestroyObjController();
     void UpdateCanvasSize(Vec2 size);
-    void AddView(UIView& view);
+    void AddView(UIView& view) const;
     void UpdateName(std::string str);
 
     /// Gives `obj` the corner offsets that the template's root object has.
@@ -67,6 +67,11 @@ public:
     NaviViewController* naviController = nullptr;
     Handle<ScriptController> scriptController;
     OnUIViewDidFinishDelegate callbackUIFinish;
+
+protected:
+    /// A "Content" object that fills the root object, where a navigation or tab controller shows
+    /// the page it holds. Made before the bar, it lies under it.
+    Object& CreateContentArea() const;
 };
 
 }  // namespace zilun

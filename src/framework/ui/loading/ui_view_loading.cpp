@@ -24,7 +24,7 @@ void UIViewLoading::OnCreate() {
 
 void UIViewLoading::Show(bool isShow) { object().SetActive(isShow); }
 
-void UIViewLoading::RunAction() {
+void UIViewLoading::RunAction() const {
     if (acImage) acImage->Run();
 }
 

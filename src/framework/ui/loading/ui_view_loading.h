@@ -15,7 +15,7 @@ public:
     static constexpr int kPictureCount = 68;
     static constexpr float kLoopSeconds = 3;
 
-    void RunAction();
+    void RunAction() const;
     void Show(bool isShow);
     void OnActionFinish(Object& /*obj*/) {}
 

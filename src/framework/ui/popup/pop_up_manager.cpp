@@ -29,10 +29,8 @@ Routine PopUpManager::Open(std::string pathPrefab, std::function<void(UIViewPop&
 
     // Every pop-up has its own panel, which darkens the canvas and stops taps to what lies under.
     Object& panel = Object::Create("Panel", canvas);
-    panel.transform().anchorMin = Vec2(0);
-    panel.transform().anchorMax = Vec2(1);
+    panel.transform().Stretch();
     panel.transform().pivot = Vec2(0.5f);
-    panel.transform().SetOffsets(Vec2(0), Vec2(0));
     Image& shade = panel.Add<Image>();
     shade.color = Color::Black().WithAlpha(kPanelAlpha);
     panel.Add<PointerBlocker>();

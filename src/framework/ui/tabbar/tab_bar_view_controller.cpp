@@ -61,13 +61,7 @@ void TabBarViewController::ViewDidLoad() {
     CreateTabBar();
 }
 
-void TabBarViewController::CreateContent() {
-    Object& content = Object::Create("Content", objController.get());
-    content.transform().anchorMin = Vec2(0);
-    content.transform().anchorMax = Vec2(1);
-    content.transform().SetOffsets(Vec2(0), Vec2(0));
-    objContent = &content;
-}
+void TabBarViewController::CreateContent() { objContent = &CreateContentArea(); }
 
 void TabBarViewController::CreateTabBar() {
     CreateContent();
@@ -80,8 +74,8 @@ void TabBarViewController::CreateTabBar() {
 }
 
 void TabBarViewController::AddItem(const TabBarItemInfo& info) {
-    listItem.push_back(info);
     if (!uiTabBar) throw Error("tabs are added once the tab bar controller is shown");
+    listItem.push_back(info);
     uiTabBar->AddItem(info, static_cast<int>(listItem.size()) - 1);
 }
 
@@ -125,7 +119,7 @@ void TabBarViewController::LayOutView() {
     if (rootController) rootController->LayOutView();
 }
 
-void TabBarViewController::ShowImageBg(bool isShow) {
+void TabBarViewController::ShowImageBg(bool isShow) const {
     if (uiTabBar) SetActive(uiTabBar->imageBg.get(), isShow);
 }
 

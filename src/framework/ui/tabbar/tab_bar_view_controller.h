@@ -68,7 +68,7 @@ public:
     void SelectItem(int idx);
     void DestroyController();
     void OnUITabBarClick(UITabBar& bar, UITabBarItem& item);
-    void ShowImageBg(bool isShow);
+    void ShowImageBg(bool isShow) const;
     float GetBarHeight() const;
 
     Handle<Object> objContent;

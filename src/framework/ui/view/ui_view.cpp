@@ -95,7 +95,7 @@ void UIView::OnUIDidFinish(float delay) {
     CallAfter(delay > 0 ? delay : 0.1f, [this] { DoUIFinish(); });
 }
 
-void UIView::DoUIFinish() {
+void UIView::DoUIFinish() const {
     UIViewController* con = controller();
     if (con && con->callbackUIFinish) con->callbackUIFinish();
 }

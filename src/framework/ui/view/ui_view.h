@@ -53,7 +53,7 @@ public:
     /// Tells the controller's `callbackUIFinish` that the page is complete, `delay` seconds from
     /// now (0.1 s when `delay` is not above 0), so that a capture sees the finished layout.
     void OnUIDidFinish(float delay);
-    void DoUIFinish();
+    void DoUIFinish() const;
 
     std::string keyText;
     std::string keyColor;

@@ -29,7 +29,7 @@ void UIImageText::UpdateTitle(const std::string& title) {
     LayOut();
 }
 
-void UIImageText::UpdateImageByKey(const std::string& pic) {
+void UIImageText::UpdateImageByKey(const std::string& pic) const {
     if (imageBg) imageBg->UpdateImageByKey(pic);
 }
 

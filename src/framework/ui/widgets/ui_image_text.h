@@ -15,7 +15,7 @@ public:
     Type type() const { return imageTextType; }
     void SetType(Type value);
     void UpdateTitle(const std::string& title);
-    void UpdateImageByKey(const std::string& pic);
+    void UpdateImageByKey(const std::string& pic) const;
     void LayOut() override;
 
     Handle<UIImage> imageBg;

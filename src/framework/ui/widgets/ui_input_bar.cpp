@@ -18,8 +18,8 @@ ZILUN_COMPONENT(UIInputBar, UIView) {
 
 std::string UIInputBar::text() const { return inputField ? inputField->text() : ""; }
 
-void UIInputBar::SetText(std::string value) {
-    if (inputField) inputField->SetText(std::move(value));
+void UIInputBar::SetText(const std::string& value) {
+    if (inputField) inputField->SetText(value);
     LayOut();
 }
 
@@ -48,11 +48,11 @@ Color UIInputBar::color() const {
     return inputField && inputField->label ? inputField->label->color : Color::Black();
 }
 
-void UIInputBar::SetColor(Color value) {
+void UIInputBar::SetColor(Color value) const {
     if (inputField && inputField->label) inputField->label->color = value;
 }
 
-void UIInputBar::SetColorPlaceHold(Color value) {
+void UIInputBar::SetColorPlaceHold(Color value) const {
     if (titlePlaceHold) titlePlaceHold->color = value;
 }
 

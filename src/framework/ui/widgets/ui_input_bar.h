@@ -19,15 +19,15 @@ public:
 class UIInputBar : public UIView {
 public:
     std::string text() const;
-    void SetText(std::string value);
+    void SetText(const std::string& value);
     std::string textPlaceHold() const;
     void SetTextPlaceHold(std::string value);
     int fontSize() const;
     void SetFontSize(int size);
     void SetFontSizePlaceHold(int size);
     Color color() const;
-    void SetColor(Color value);
-    void SetColorPlaceHold(Color value);
+    void SetColor(Color value) const;
+    void SetColorPlaceHold(Color value) const;
 
     void UpdateLanguage() override;
     void OnInputFieldValueChanged();

@@ -10,7 +10,7 @@ ZILUN_COMPONENT(UIDot, UIView) { schema.Field("image", &UIDot::image); }
 
 ZILUN_COMPONENT(UIScrollViewDot, UIView) {}
 
-void UIDot::UpdateItem(bool isSel) {
+void UIDot::UpdateItem(bool isSel) const {
     if (!image) return;
     // The dot keeps the size that its row gives it.
     if (TexturePtr texture = app_links::LoadTexture(isSel ? IMAGE_DOT_SEL : IMAGE_DOT_UNSEL)) {

@@ -16,7 +16,7 @@ public:
     static constexpr const char* IMAGE_DOT_SEL = "AppCommon/UI/UIKit/ScrollView/scroll_dot_sel";
     static constexpr const char* IMAGE_DOT_UNSEL = "AppCommon/UI/UIKit/ScrollView/scroll_dot_unsel";
 
-    void UpdateItem(bool isSel);
+    void UpdateItem(bool isSel) const;
 
     Handle<Image> image;
     int index = 0;

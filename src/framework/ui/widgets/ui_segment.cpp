@@ -35,7 +35,7 @@ void SegmentItem::SetSelect(bool isSel) {
     if (textTitle) textTitle->color = isSel ? colorSel : colorUnSel;
 }
 
-void SegmentItem::ShowImageBg(bool isShow) { SetActive(imageSel.get(), isShow); }
+void SegmentItem::ShowImageBg(bool isShow) const { SetActive(imageSel.get(), isShow); }
 
 void SegmentItem::OnClick() {
     if (iDelegate) iDelegate->SegmentItemDidClick(*this);

@@ -32,7 +32,7 @@ public:
     void UpdateInfo(std::shared_ptr<ItemInfo> info);
     /// Only the title's colour changes; the selection background stays as it is.
     void SetSelect(bool isSel);
-    void ShowImageBg(bool isShow);
+    void ShowImageBg(bool isShow) const;
     void OnClick();
 
     Handle<Image> imageSel;

@@ -31,7 +31,7 @@ void UIText::SetFontSize(int size) {
 
 Color UIText::color() const { return title->color; }
 
-void UIText::SetColor(Color value) { title->color = value; }
+void UIText::SetColor(Color value) const { title->color = value; }
 
 void UIText::UpdateTextByKey(const std::string& key) { SetText(GetTextOfKey(key)); }
 
@@ -46,6 +46,8 @@ void UIText::OnCreate() {
     LOG_DEBUG("keyColor={}", keyColor);
     if (!title) return;
     if (!app_links::IsBlank(keyColor)) title->color = GetKeyColor();
+    // A key whose text is blank in the tables blanks the label, where a language switch keeps it.
+    if (!app_links::IsBlank(keyText)) title->text = GetKeyText();
     LayOut();
 }
 

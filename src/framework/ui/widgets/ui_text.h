@@ -15,7 +15,7 @@ public:
     int fontSize() const;
     void SetFontSize(int size);
     Color color() const;
-    void SetColor(Color value);
+    void SetColor(Color value) const;
 
     /// Shows the text of `key` without making it the label's key.
     void UpdateTextByKey(const std::string& key);

@@ -23,11 +23,11 @@ void UITextView::SetText(std::string value) {
     LayOut();
 }
 
-void UITextView::SetFontSize(int size) { textContent->fontSize = size; }
+void UITextView::SetFontSize(int size) const { textContent->fontSize = size; }
 
-void UITextView::SetTextColor(Color color) { textContent->color = color; }
+void UITextView::SetTextColor(Color color) const { textContent->color = color; }
 
-void UITextView::SetContentHeight(float h) {
+void UITextView::SetContentHeight(float h) const {
     if (objScrollContent) objScrollContent->transform().SetHeight(h);
 }
 

@@ -12,9 +12,9 @@ class UITextView : public UIView {
 public:
     const std::string& text() const;
     void SetText(std::string value);
-    void SetFontSize(int size);
-    void SetTextColor(Color color);
-    void SetContentHeight(float h);
+    void SetFontSize(int size) const;
+    void SetTextColor(Color color) const;
+    void SetContentHeight(float h) const;
 
     /// Makes the content at least as high as the text laid out at the view's width.
     void LayOut() override;

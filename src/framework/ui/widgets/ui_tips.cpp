@@ -35,13 +35,13 @@ void UITips::LayOut() {
     }
 }
 
-void UITips::UpdateGold(int gold) {
+void UITips::UpdateGold(int gold) const {
     if (!textGold) return;
     textGold->text = std::to_string(gold);
     textGold->transform().SetWidth(TextWidth(textGold->text, textGold->fontSize));
 }
 
-void UITips::OnClick(int idx) {
+void UITips::OnClick(int idx) const {
     if (callbackClick) callbackClick(idx);
 }
 

@@ -19,10 +19,10 @@ public:
     static constexpr int kClickGold = 2;
 
     void LayOut() override;
-    void UpdateGold(int gold);
-    void OnClick(int idx);
-    void OnClickBtnTips() { OnClick(kClickTips); }
-    void OnClickBtnGold() { OnClick(kClickGold); }
+    void UpdateGold(int gold) const;
+    void OnClick(int idx) const;
+    void OnClickBtnTips() const { OnClick(kClickTips); }
+    void OnClickBtnGold() const { OnClick(kClickGold); }
 
     Handle<Image> imageBg;
     Handle<Text> textTips;

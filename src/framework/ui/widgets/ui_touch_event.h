@@ -53,7 +53,7 @@ public:
     OnUIScrollViewTouchEventDelegate callbackTouch;
 
 private:
-    void Report(const PointerEvent& event, int status) {
+    void Report(const PointerEvent& event, int status) const {
         if (callbackTouch) callbackTouch(event, status);
     }
 };

@@ -28,6 +28,7 @@ TEST_F(FileUtilTest, ReadsTheResourceBeforeTheAssetBeforeThePlainFile) {
     WriteAsset("ConfigData/t.json", "asset");
     WriteAsset("GameRes/only.json", "asset only");
     WriteAsset("a.b/c", "in a dotted folder");
+    WriteResource("App/UI/Logo.png", "a picture");
     StartApp();
     EXPECT_EQ(FileUtil::ReadStringAuto("ConfigData/t.json"), "resource");
     EXPECT_EQ(FileUtil::ReadStringAuto("GameRes/only.json"), "asset only");
@@ -37,6 +38,9 @@ TEST_F(FileUtilTest, ReadsTheResourceBeforeTheAssetBeforeThePlainFile) {
     EXPECT_EQ(FileUtil::ReadStringAuto(plain.string()), "plain");
     EXPECT_EQ(FileUtil::ReadStringAuto("GameRes/none.json"), std::nullopt);
     EXPECT_TRUE(FileUtil::FileIsExist("GameRes/only.json"));
+    EXPECT_TRUE(FileUtil::FileIsExist("App/UI/Logo"));
+    EXPECT_EQ(FileUtil::ReadStringAuto("App/UI/Logo"), std::nullopt) << "a picture has no text";
+    EXPECT_FALSE(FileUtil::FileIsExist(dataFolder().string())) << "a folder is not a file";
     EXPECT_FALSE(FileUtil::FileIsExistAsset("ConfigData/none.json"));
 }
 

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "engine/base/bytes.h"
 #include "engine/canvas/canvas.h"
+#include "engine/graphics/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "engine/system/screen.h"
@@ -32,14 +34,14 @@ public:
     explicit RecordingServices(ServiceLog& log) : log_(log) {}
 
     void StartCountryLookup() override {
-        log_.calls.push_back("country");
+        log_.calls.emplace_back("country");
         const auto cache = Common::GetCachePath();
         log_.cacheWasEmptyAtLookup = std::filesystem::is_empty(cache);
     }
-    void InitAdvertConfig() override { log_.calls.push_back("adverts"); }
-    void AddServiceComponents(Object&) override { log_.calls.push_back("components"); }
+    void InitAdvertConfig() override { log_.calls.emplace_back("adverts"); }
+    void AddServiceComponents(Object&) override { log_.calls.emplace_back("components"); }
     void StartVersionCheck(std::function<void()> finished) override {
-        log_.calls.push_back("version check");
+        log_.calls.emplace_back("version check");
         log_.versionCheckFinished = std::move(finished);
     }
 
@@ -265,6 +267,24 @@ TEST_F(AppSceneBaseTest, ClearingTheWorldKeepsItsBackground) {
     std::vector<std::string> left;
     for (Object* child : scene.objMainWorld->children()) left.push_back(child->name);
     EXPECT_EQ(left, std::vector<std::string>{"SpriteBg"});
+}
+
+TEST_F(AppSceneBaseTest, TheWorldBackgroundCoversTheViewAndAMissingPictureLeavesIt) {
+    // 200 × 100 pixels are 2 × 1 world units; the view of an upright 1080 × 1920 screen is
+    // 5.625 × 10 of them, so only a scale of 10 covers it.
+    WriteAsset("GameRes/bg.png", AsText(Texture::Create({200, 100})->EncodePng()));
+    StartApp();
+    Screen::main().Resize({1080, 1920});
+    TestScene& scene = BuildScene();
+    scene.UpdateWorldBg("GameRes/bg.png");
+    const auto* renderer = scene.objSpriteBg->Get<SpriteRenderer>();
+    ASSERT_TRUE(renderer->sprite);
+    EXPECT_FLOAT_EQ(scene.objSpriteBg->transform().scale.x, 10);
+    EXPECT_FLOAT_EQ(scene.objSpriteBg->transform().scale.y, 10);
+
+    const auto shown = renderer->sprite.texture;
+    scene.UpdateWorldBg("GameRes/none.png");
+    EXPECT_EQ(renderer->sprite.texture, shown);
 }
 
 }  // namespace

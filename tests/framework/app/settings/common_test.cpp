@@ -88,6 +88,7 @@ TEST(CommonRules, ReadsColoursFromText) {
     EXPECT_EQ(Common::RGBString2ColorA("12,x,3"), Color::FromBytes(12, 0, 3));
     EXPECT_EQ(Common::Color2RGBString(Color::FromBytes(89, 45, 6, 10)), "89,45,6");
     EXPECT_EQ(Common::RGBString2Color("1,2"), Color::FromBytes(1, 2, 0));
+    EXPECT_EQ(Common::RGBString2Color("1,2,3,4"), Color::FromBytes(1, 2, 0)) << "blue is the rest";
 }
 
 TEST_F(CommonTest, DrawsDistinctIndicesAndKeepsWideCharactersWhole) {

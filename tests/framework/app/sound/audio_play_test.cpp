@@ -1,10 +1,11 @@
 #include "framework/app/sound/audio_play.h"
 
+#include "engine/net/web_client.h"
 #include "engine/scene/object.h"
-
 #include "framework/app/settings/common.h"
 #include "framework/app/sound/audio_cache.h"
 #include "support/app_fixture.h"
+#include "support/loopback_http.h"
 
 namespace zilun {
 namespace {
@@ -17,9 +18,9 @@ protected:
         return Object::Create("AppScene").Add<AudioPlay>();
     }
 
-    /// A tenth of a second of silence.
-    static std::string Wave() {
-        const std::uint32_t samples = 4410;
+    /// Silence, a tenth of a second unless told otherwise.
+    static std::string Wave(float seconds = 0.1f) {
+        const auto samples = static_cast<std::uint32_t>(seconds * 44100);
         std::string wav = "RIFF";
         const auto put32 = [&wav](std::uint32_t v) {
             for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xFF);
@@ -39,8 +40,17 @@ protected:
         put16(16);
         wav += "data";
         put32(samples * 2);
-        wav += std::string(samples * 2, '\0');
+        wav += std::string(std::size_t{samples} * 2, '\0');
         return wav;
+    }
+
+    /// Plays `url` and lets its download end.
+    void PlayAndFetch(AudioPlay& player, const std::string& url) {
+        player.PlayUrl(url);
+        for (int i = 0; i < 20 && WebClient::main().isBusy(); ++i) {
+            WebClient::main().WaitForTransfers();
+            RunFrames(1);
+        }
     }
 };
 
@@ -62,6 +72,27 @@ TEST_F(AudioPlayTest, AMissingClipIsQuietAndTriedAgainNextTime) {
     EXPECT_FALSE(AudioCache::main().dicItem.contains("AppCommon/Audio/None"));
     WriteResource("AppCommon/Audio/None.wav", Wave());
     EXPECT_NE(AudioCache::main().Load("AppCommon/Audio/None"), nullptr);
+}
+
+TEST_F(AudioPlayTest, ADownloadedClipPlaysUnderTheSoundSwitchAndAFailureIsQuiet) {
+    testing::LoopbackHttp server;
+    server.Answer("/word.wav", 200, Wave(5));  // Long enough to be still playing when asked.
+    server.Answer("/page", 200, "<html>no sound</html>");
+    AudioPlay& player = StartPlayer();
+
+    Common::SetBool("KEY_ENABLE_PLAYSOUND", false);
+    PlayAndFetch(player, server.Url("/word.wav"));
+    EXPECT_EQ(server.requests(), 1) << "fetched with the sound off";
+    EXPECT_EQ(player.audioSource->soundsPlaying(), 0) << "but not played";
+
+    Common::SetBool("KEY_ENABLE_PLAYSOUND", true);
+    PlayAndFetch(player, server.Url("/word.wav"));
+    EXPECT_EQ(player.audioSource->soundsPlaying(), 1);
+    player.Stop();
+
+    PlayAndFetch(player, server.Url("/page"));
+    PlayAndFetch(player, "http://127.0.0.1:" + std::to_string(testing::ClosedPort()) + "/x.mp3");
+    EXPECT_EQ(player.audioSource->soundsPlaying(), 0);
 }
 
 TEST_F(AudioPlayTest, TheMusicStartsOnItsFirstFrameWhenSwitchedOnAndNeverInTheDesktopPlayer) {
