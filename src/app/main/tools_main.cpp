@@ -110,6 +110,10 @@ int RunVerb(const ToolsCommandLine& line, Engine& engine) {
             tool.callbackPlaceDone = [](const std::string& place, int levels) {
                 std::cout << "levels: " << place << ": " << levels << " levels" << std::endl;
             };
+            tool.callbackPlaceSkipped = [](const std::string& place, const std::string& folder) {
+                std::cout << "levels: " << place << ": passed over, its levels are not pictures ("
+                          << folder << " is missing)" << std::endl;
+            };
             tool.OnClickBtnGuanka();
             std::cout << "levels: done, in " << tool.dirRootGuanka << std::endl;
             return 0;

@@ -1,5 +1,6 @@
 #include "framework/image/color_image.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 
@@ -123,6 +124,10 @@ bool ColorImage::FinNextPoint(int x, int y, Color /*newColor*/, Color boundaryCo
 
 int ColorImage::SkipInvalidInLine(int, int, int, Color, Color) { return 0; }
 
+bool ColorImage::IsPointInSeedList(const std::vector<Point>& stk, Point pt) {
+    return std::find(stk.begin(), stk.end(), pt) != stk.end();
+}
+
 // The fill compares pixels as the bytes they are stored as, with alpha snapped as GetImageColor
 // reads it. A colour is what painting it stores; a boundary colour that no stored pixel can read as
 // (a channel between two bytes, say) matches no pixel, as a comparison of colours would have it.
@@ -244,28 +249,20 @@ void ColorImage::ScanLineSeedFill(int x0, int y0, Packed fill, Packed boundary, 
         if (IsPointOutOfRange(seed.x, seed.y)) return;
         listed[index(seed)] = 0;
         found.clear();
-        if (isScanByX) {
-            const int right = FillLine(seed.x, seed.y, 1, 0, fill, boundary);
-            const int left = FillLine(seed.x - 1, seed.y, -1, 0, fill, boundary);
-            const int xLeft = seed.x - left;
-            const int xRight = seed.x + right - 1;
-            if (seed.y - 1 >= 0) {
-                SearchLineNewSeed(found, xLeft, xRight, seed.y - 1, fill, boundary, true);
-            }
-            if (seed.y + 1 < h) {
-                SearchLineNewSeed(found, xLeft, xRight, seed.y + 1, fill, boundary, true);
-            }
-        } else {
-            const int up = FillLine(seed.x, seed.y, 0, 1, fill, boundary);
-            const int down = FillLine(seed.x, seed.y - 1, 0, -1, fill, boundary);
-            const int yBottom = seed.y - down;
-            const int yTop = seed.y + up - 1;
-            if (seed.x - 1 >= 0) {
-                SearchLineNewSeed(found, yBottom, yTop, seed.x - 1, fill, boundary, false);
-            }
-            if (seed.x + 1 < w) {
-                SearchLineNewSeed(found, yBottom, yTop, seed.x + 1, fill, boundary, false);
-            }
+        // By rows the line runs along x and the lines beside it are rows; by columns, the same
+        // turned a quarter.
+        const int dx = isScanByX ? 1 : 0;
+        const int dy = isScanByX ? 0 : 1;
+        const int forward = FillLine(seed.x, seed.y, dx, dy, fill, boundary);
+        const int back = FillLine(seed.x - dx, seed.y - dy, -dx, -dy, fill, boundary);
+        const int at = isScanByX ? seed.x : seed.y;
+        const int line = isScanByX ? seed.y : seed.x;
+        const int lines = isScanByX ? h : w;
+        const int from = at - back;
+        const int to = at + forward - 1;
+        if (line - 1 >= 0) SearchLineNewSeed(found, from, to, line - 1, fill, boundary, isScanByX);
+        if (line + 1 < lines) {
+            SearchLineNewSeed(found, from, to, line + 1, fill, boundary, isScanByX);
         }
         for (const Point p : found) {
             if (listed[index(p)]) continue;

@@ -43,6 +43,15 @@ public:
     bool FinNextPoint(int x, int y, Color newColor, Color boundaryColor) const;
     static int SkipInvalidInLine(int x, int y, int right, Color newColor, Color boundaryColor);
 
+    /// A pixel of the picture.
+    struct Point {
+        int x = 0;
+        int y = 0;
+        bool operator==(const Point&) const = default;
+    };
+    /// Whether `stk` holds `pt`, by a search through it. The fill itself keeps a mark per pixel.
+    static bool IsPointInSeedList(const std::vector<Point>& stk, Point pt);
+
     int width() const { return texImage ? texImage->width() : 0; }
     int height() const { return texImage ? texImage->height() : 0; }
 
@@ -57,11 +66,6 @@ public:
     float alphaMax = 0.5f;
 
 private:
-    struct Point {
-        int x = 0;
-        int y = 0;
-        bool operator==(const Point&) const = default;
-    };
     /// A colour as the bytes it is stored as, in this picture's layout.
     using Packed = std::uint64_t;
 

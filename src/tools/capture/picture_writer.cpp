@@ -9,7 +9,7 @@ namespace zilun {
 PictureWriter::PictureWriter(unsigned threads) {
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
     for (unsigned i = 0; i < threads; ++i) {
-        workers_.emplace_back([this](std::stop_token stop) { Work(stop); });
+        workers_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     }
 }
 
@@ -60,7 +60,7 @@ int PictureWriter::written() const {
     return written_;
 }
 
-void PictureWriter::Work(std::stop_token stop) {
+void PictureWriter::Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (true) {
         if (!wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) return;
@@ -76,8 +76,11 @@ void PictureWriter::Work(std::stop_token stop) {
         }
         lock.lock();
         --running_;
-        if (failure && !error_) error_ = std::move(failure);
-        if (!failure) ++written_;
+        if (!failure) {
+            ++written_;
+        } else if (!error_) {
+            error_ = std::move(failure);
+        }
         if (jobs_.empty() && running_ == 0) idle_.notify_all();
     }
 }

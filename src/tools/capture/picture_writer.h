@@ -43,7 +43,7 @@ public:
     static void SaveNow(const Texture& picture, Size size, PixelFormat format, const Path& file);
 
 private:
-    void Work(std::stop_token stop);
+    void Work(const std::stop_token& stop);
 
     mutable std::mutex mutex_;
     std::condition_variable_any wake_;

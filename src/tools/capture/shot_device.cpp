@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/levels/place/level_manager.h"
+#include "engine/base/error.h"
 #include "framework/app/settings/common.h"
 #include "game/flow/game_view_controller.h"
 #include "game/lists/pages/guanka_view_controller.h"

@@ -44,8 +44,7 @@ public:
     static constexpr int WIDTH_SCREEN_PC = 1920;
     static constexpr int HEIGHT_SCREEN_PC = 1080;
 
-    ScreenDeviceInfo() { Init(); }
-
+    /// Runs when `main` is first made.
     void Init() { InitDevice(); }
     /// Empties the list and builds all eleven rows of the device table again.
     void InitDevice();

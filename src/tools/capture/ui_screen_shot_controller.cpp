@@ -14,10 +14,12 @@
 #include "engine/system/application.h"
 #include "engine/system/screen.h"
 #include "engine/template/schema.h"
+#include "engine/world/camera.h"
 #include "framework/app/device/device.h"
 #include "framework/app/language/language.h"
 #include "framework/app/scene/app_scene_base.h"
 #include "framework/app/settings/common.h"
+#include "framework/app/texture/texture_util.h"
 #include "framework/ui/controller/navi_view_controller.h"
 #include "framework/ui/widgets/ui_text.h"
 #include "game/flow/game_manager.h"
@@ -157,11 +159,25 @@ std::string UIScreenShotController::GetDeviceNameKey() const {
     return deviceInfoNow.name == ScreenDeviceInfo::DEVICE_NAME_AD ? "AdHome" : deviceInfoNow.name;
 }
 
-void UIScreenShotController::ShowStatus(const std::string& text) {
+Path UIScreenShotController::GetSaveDir(const ShotDeviceInfo& info) const {
+    Path folder = ShotPaths::SaveDir(deviceInfoNow, info, GetLanguageNameKey());
+    ShotPaths::MakeFolder(folder);
+    return folder;
+}
+
+Path UIScreenShotController::GetSaveScreenShotFilePath(const ShotDeviceInfo& info,
+                                                       bool isPng) const {
+    Path file = ShotPaths::ScreenShotFile(deviceInfoNow, info, GetLanguageNameKey(),
+                                          indexScreenShot, isPng);
+    ShotPaths::MakeFolder(file.parent_path());
+    return file;
+}
+
+void UIScreenShotController::ShowStatus(const std::string& text) const {
     if (textScreen) textScreen->SetText(text);
 }
 
-void UIScreenShotController::Report(const std::string& step) {
+void UIScreenShotController::Report(const std::string& step) const {
     LOG_DEBUG("{}", step);
     if (callbackProgress) callbackProgress(step);
 }
@@ -410,15 +426,25 @@ void UIScreenShotController::OnClickClearScreenShot() {
     }
 }
 
-void UIScreenShotController::ShowScreenShotUI(bool isShow) { SetActive(objContent.get(), isShow); }
+void UIScreenShotController::ShowScreenShotUI(bool isShow) const {
+    SetActive(objContent.get(), isShow);
+}
 
 // The automatic run.
 
-void UIScreenShotController::DoAutoSaveOneScreenShot() {
-    if (runState_ != RunState::Capture) return;
-    if (const auto failure = writer_->error()) return FailRun(*failure);
+bool UIScreenShotController::StartStep(RunState state) {
+    if (runState_ != state) return false;
+    if (const auto failure = writer_->error()) {
+        FailRun(*failure);
+        return false;
+    }
     UpdateTotal();
     screenShotConfig.deviceInfo = deviceInfoNow;
+    return true;
+}
+
+void UIScreenShotController::DoAutoSaveOneScreenShot() {
+    if (!StartStep(RunState::Capture)) return;
     if (indexScreenShot < totalScreenShot) {
         const std::int64_t start = Common::GetCurrentTimeMs();
         LOG_DEBUG("DoAutoSaveOneScreenShot:GotoScrenShot={} totalScreenShot={}", indexScreenShot,
@@ -487,14 +513,15 @@ void UIScreenShotController::OnSave() {
 }
 
 void UIScreenShotController::DoSave() {
+    GetSaveDir(deviceInfoNow);
     const Path file = ShotPaths::SaveFile(deviceInfoNow, GetLanguageNameKey(), indexScreenShot);
-    ShotPaths::MakeFolder(file.parent_path());
     std::error_code error;
     if (std::filesystem::exists(file, error)) {
         // A run never replaces what an earlier one saved: clear the output to capture again.
         LOG_DEBUG("kept {}", file.string());
     } else {
-        TexturePtr picture = Renderer::main().CaptureScreen();
+        TexturePtr picture =
+            shotItemInfo.isRealGameUI ? GetTextureOfScreen() : GetTextureOfCamera(deviceInfoNow);
         const bool isAd = deviceInfoNow.name == ScreenDeviceInfo::DEVICE_NAME_AD;
         const PixelFormat format = isAd ? PixelFormat::RGB24 : picture->format();
         writer_->Save(std::move(picture), {deviceInfoNow.width, deviceInfoNow.height}, format,
@@ -543,10 +570,7 @@ void UIScreenShotController::InitConvertDevice() {
 }
 
 void UIScreenShotController::DoConvertScreenImageSize() {
-    if (runState_ != RunState::Convert) return;
-    if (const auto failure = writer_->error()) return FailRun(*failure);
-    UpdateTotal();
-    screenShotConfig.deviceInfo = deviceInfoNow;
+    if (!StartStep(RunState::Convert)) return;
     if (indexScreenShot < totalScreenShot) {
         UpdateTitle();
         try {
@@ -593,16 +617,12 @@ void UIScreenShotController::OnConvertImage() {
     LOG_DEBUG("OnConvertImage name ={}", source->name);
     const std::string lan = GetLanguageNameKey();
     const Path from = ShotPaths::ScreenShotFile(*source, *source, lan, indexScreenShot, false);
-    const Path jpg =
-        ShotPaths::ScreenShotFile(deviceInfoNow, deviceInfoNow, lan, indexScreenShot, false);
-    const Path png =
-        ShotPaths::ScreenShotFile(deviceInfoNow, deviceInfoNow, lan, indexScreenShot, true);
     std::error_code error;
     if (!std::filesystem::is_regular_file(from, error)) {
         throw Error("{}: the picture to resize is missing", from.string());
     }
-    ShotPaths::MakeFolder(jpg.parent_path());
-    ShotPaths::MakeFolder(png.parent_path());
+    const Path jpg = GetSaveScreenShotFilePath(deviceInfoNow, false);
+    const Path png = GetSaveScreenShotFilePath(deviceInfoNow, true);
     Report(fmt::format("resize {} to {}", from.string(), TargetName(deviceInfoNow)));
     const Size size{deviceInfoNow.width, deviceInfoNow.height};
     writer_->Submit([from, jpg, png, size] {
@@ -612,6 +632,27 @@ void UIScreenShotController::OnConvertImage() {
         PictureWriter::SaveNow(*picture, size, picture->format(), jpg);
         PictureWriter::SaveNow(*picture, size, picture->format(), png);
     });
+}
+
+TexturePtr UIScreenShotController::GetTextureOfScreen() {
+    return Renderer::main().CaptureScreen(PixelFormat::ARGB32);
+}
+
+TexturePtr UIScreenShotController::GetTextureOfCamera(const ShotDeviceInfo& info) {
+    const Camera* camera = Camera::Active();
+    if (!camera) throw Error("no camera draws the world, so {} cannot be taken", info.name);
+    return Renderer::main().DrawWorld(*camera, {info.width, info.height});
+}
+
+std::unique_ptr<RenderTarget> UIScreenShotController::CreateRenderTexture(const Texture& inputTex) {
+    auto rt = std::make_unique<RenderTarget>(inputTex.size());
+    rt->Blit(inputTex);
+    return rt;
+}
+
+void UIScreenShotController::SaveRenderTextureToPNG(const RenderTarget& rt, const Path& filepath) {
+    const TexturePtr picture = TextureUtil::RenderTexture2Texture2D(rt);
+    WriteFileAtomically(filepath, picture->EncodePng());
 }
 
 void UIScreenShotController::FailRun(const std::string& message) {

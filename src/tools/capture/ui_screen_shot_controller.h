@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/graphics/render_target.h"
+#include "engine/storage/files.h"
 #include "framework/ui/view/ui_view.h"
 #include "tools/capture/picture_writer.h"
 #include "tools/capture/shot_device.h"
@@ -49,6 +52,11 @@ public:
     void UpdateTotal();
     std::string GetLanguageNameKey() const;
     std::string GetDeviceNameKey() const;
+    /// The folder of `info`'s pictures while the current target is on screen; made here.
+    Path GetSaveDir(const ShotDeviceInfo& info) const;
+    /// The current page's file of `info`: page + 1 with ".jpg", or in "png/" with ".png"; its
+    /// folder is made here.
+    Path GetSaveScreenShotFilePath(const ShotDeviceInfo& info, bool isPng) const;
     void SetScreen(int w, int h);
     void OnGotoScrenShot(int idx);
     void GotoScrenShot(int idx) { OnGotoScrenShot(idx); }
@@ -91,7 +99,16 @@ public:
     void OnConvertImage();
     /// The first main target whose aspect ratio is within 0.1 of `info`'s; null when none is.
     const ShotDeviceInfo* GetMainDevice(const ShotDeviceInfo& info) const;
-    void ShowScreenShotUI(bool isShow);
+    void ShowScreenShotUI(bool isShow) const;
+
+    /// The whole screen as it is drawn now.
+    static TexturePtr GetTextureOfScreen();
+    /// The world alone, as the active camera sees it, at the size of `info`.
+    static TexturePtr GetTextureOfCamera(const ShotDeviceInfo& info);
+    /// An off-screen picture of the texture's size holding the texture.
+    static std::unique_ptr<RenderTarget> CreateRenderTexture(const Texture& inputTex);
+    /// Reads the whole render target back and writes it as PNG, replacing any file there.
+    static void SaveRenderTextureToPNG(const RenderTarget& rt, const Path& filepath);
 
     /// The window size that shows a target: the target's own, or on Windows the largest that fits
     /// the desktop screen.
@@ -127,10 +144,13 @@ private:
     /// Ends the run: the message is shown and logged, and the controls come back.
     void FailRun(const std::string& message);
     void EndRun();
+    /// Begins a step of a run: the page count and the config follow the current target. False
+    /// when the run has left `state`, or has failed on a write, which ends it.
+    bool StartStep(RunState state);
     void SetTarget(const ShotDeviceInfo& info);
     void ShowPageOrWaitForSize();
-    void ShowStatus(const std::string& text);
-    void Report(const std::string& step);
+    void ShowStatus(const std::string& text) const;
+    void Report(const std::string& step) const;
     float delayTimeDeviceChange() const;
     float delayTimeCapture() const;
     Routine SaveAfter(float seconds);

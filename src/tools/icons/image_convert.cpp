@@ -46,7 +46,7 @@ Path ImageConvert::GetRootDirSaveIcon(bool ishd) {
 }
 
 Path ImageConvert::GetIconFile(bool ishd) {
-    const Path jpg = GetRootDirIconSrc(ishd) / "icon.jpg";
+    Path jpg = GetRootDirIconSrc(ishd) / "icon.jpg";
     std::error_code error;
     if (std::filesystem::is_regular_file(jpg, error)) return jpg;
     return GetRootDirIconSrc(ishd) / "icon.png";
@@ -125,8 +125,7 @@ void ImageConvert::ConvertMainIcon(bool ishd, PictureWriter& writer) {
         throw Error("{}: the icon is missing; `capture` saves it", iconPath.string());
     }
     const TexturePtr icon = LoadPicture(iconPath);
-    LOG_DEBUG("RoundRectTexture:value={}", RoundRectValue());
-    const TexturePtr rounded = TextureUtil::RoundRectTexture(*icon, RoundRectValue());
+    const TexturePtr rounded = RoundRectTexture(*icon);
     (void)rounded->rawPixels();
     // The rounded icon first, on this thread: the sets below are made from the file.
     PictureWriter::SaveNow(*rounded, rounded->size(), rounded->format(), save / "icon_android.png");
@@ -138,6 +137,11 @@ void ImageConvert::ConvertMainIcon(bool ishd, PictureWriter& writer) {
     writer.Save(icon, s512, icon->format(), save / "icon_512.jpg");
     writer.Save(icon, s1024, icon->format(), save / "icon_1024.jpg");
     writer.Save(rounded, s1024, rounded->format(), save / "icon_android_1024.jpg");
+}
+
+TexturePtr ImageConvert::RoundRectTexture(const Texture& tex) {
+    LOG_DEBUG("RoundRectTexture:value={}", RoundRectValue());
+    return TextureUtil::RoundRectTexture(tex, RoundRectValue());
 }
 
 void ImageConvert::DoConvertIcon(const IconInfo& info) {
@@ -167,12 +171,18 @@ void ImageConvert::OnConvertIcon() {
 
 void ImageConvert::OnConvertBg() {
     std::vector<Path> pictures{GetRootDirResourceData() / "GameData/startup.jpg"};
-    const auto& assets = Application::main().options().assetFolders;
-    if (!assets.empty()) pictures.push_back(assets.front() / "GameData/startup.jpg");
+    const EngineOptions& options = Application::main().options();
+    if (!options.assetFolders.empty()) {
+        pictures.push_back(options.assetFolders.front() / "GameData/startup.jpg");
+    }
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(GetRootDirBg(), error)) {
-        const std::string ext = entry.path().extension().string();
-        if (ext == ".png" || ext == ".jpg") pictures.push_back(entry.path());
+    if (!options.resourceFolders.empty()) {
+        // The app's own backgrounds, in its resource store.
+        const Path backgrounds = options.resourceFolders.front() / "App/UI/Bg";
+        for (const auto& entry : std::filesystem::directory_iterator(backgrounds, error)) {
+            const std::string ext = entry.path().extension().string();
+            if (ext == ".png" || ext == ".jpg") pictures.push_back(entry.path());
+        }
     }
     for (const Path& pic : pictures) {
         if (!std::filesystem::is_regular_file(pic, error)) continue;

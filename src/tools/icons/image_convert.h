@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     void OnConvertIcon();
     void ConvertMainIcon(bool ishd);
     void DoConvertIcon(const IconInfo& info);
+    /// The icon with the rounded corners of the Android icons.
+    static std::shared_ptr<Texture> RoundRectTexture(const Texture& tex);
     /// Fits the start-up and background pictures into the largest store screen, in place.
     void OnConvertBg();
     void OnConvertScreenShot() {}

@@ -32,6 +32,7 @@ void AutoGuankaJson::Prepare(const Path& assets) {
     for (const ItemInfoPtr& place : LevelManager::main().ParsePlaceList()) {
         ItemInfo info;
         info.id = place->id;
+        info.gameType = place->gameType;
         listImage.push_back(std::move(info));
     }
     dirRootImage = (assets / "GameRes/image/").string();
@@ -43,6 +44,10 @@ void AutoGuankaJson::OnClickBtnGuanka() {
     for (const ItemInfo& place : listImage) CreateGuankaJsonFile(place);
 }
 
+bool AutoGuankaJson::IsPicturePlace(const ItemInfo& place) {
+    return place.gameType == "Image" || place.gameType == "ImageText";
+}
+
 void AutoGuankaJson::CreateGuankaJsonFile(const ItemInfo& infoImage) {
     const std::string& place = infoImage.id;
     listGuankaJson.clear();
@@ -50,7 +55,12 @@ void AutoGuankaJson::CreateGuankaJsonFile(const ItemInfo& infoImage) {
     const Path folder = dirRootImage + place;
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
-        throw Error("{}: the pictures of the place \"{}\" are missing", folder.string(), place);
+        if (IsPicturePlace(infoImage)) {
+            throw Error("{}: the pictures of the place \"{}\" are missing", folder.string(), place);
+        }
+        LOG_DEBUG("CreateGuankaJsonFile {}: no pictures, passed over", place);
+        if (callbackPlaceSkipped) callbackPlaceSkipped(place, folder.string());
+        return;
     }
     // In name order, so that a run gives the same list on every machine.
     std::vector<Path> files;

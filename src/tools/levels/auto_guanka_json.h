@@ -20,6 +20,9 @@ struct GuankaJsonItemInfo {
 /// "GameRes/guanka_new/", from where an author moves them to "GameRes/guanka/".
 ///
 /// Every file is written through a temporary one, so a failed write leaves the original picture.
+///
+/// A place whose levels are not pictures (riddles, sayings, poems, word lists) has no picture
+/// folder and nothing to do: it is passed over. A picture place without its folder is a fault.
 class AutoGuankaJson : public ScriptBase {
 public:
     static constexpr int kPictureSide = 1024;
@@ -30,7 +33,10 @@ public:
     /// Every place in turn. Throws an Error naming the folder or picture that stopped it; the
     /// places before keep their output.
     void OnClickBtnGuanka();
+    /// `infoImage` holds the place's id and game type.
     void CreateGuankaJsonFile(const ItemInfo& infoImage);
+    /// Whether the place's levels are pictures, so that it must have a picture folder.
+    static bool IsPicturePlace(const ItemInfo& place);
     /// Fits the picture into w × h, keeping its aspect, and saves it as `savedir`/id.ext.
     static void ConvertImage(const std::string& pathImgae, const std::string& savedir,
                              const GuankaJsonItemInfo& info, const std::string& ext, int w, int h);
@@ -48,6 +54,8 @@ public:
 
     /// Told of each place done.
     std::function<void(const std::string& place, int levels)> callbackPlaceDone;
+    /// Told of each place passed over, with the folder it has not got.
+    std::function<void(const std::string& place, const std::string& folder)> callbackPlaceSkipped;
 
 protected:
     void OnFirstFrame() override;

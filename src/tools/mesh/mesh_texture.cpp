@@ -54,7 +54,7 @@ Material* MeshTexture::GetMaterial() const {
     return meshRender ? meshRender->material.get() : nullptr;
 }
 
-void MeshTexture::UpdateMaterial(MaterialPtr mat) {
+void MeshTexture::UpdateMaterial(MaterialPtr mat) const {
     if (meshRender) meshRender->material = std::move(mat);
 }
 
@@ -78,18 +78,20 @@ void MeshTexture::Draw() {
     vertices.assign(4 * n, Vec3(0));
     triangles.assign(6 * n, 0);
     std::vector<Vec2> uv(4 * n);
+    constexpr std::array<Vec2, 4> kCorners{Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}};
+    // The two triangles of a quad, by corner.
+    constexpr std::array<int, 6> kQuad{2, 1, 0, 2, 3, 1};
     for (std::size_t i = 0; i < n; ++i) {
-        const int a = static_cast<int>(4 * i);
+        const std::size_t a = 4 * i;
         const Vec3 pt(listPoint[i].x, listPoint[i].y, 0);
         const auto corners = GetverticeOfPoint(pt);
-        for (int k = 0; k < 4; ++k)
-            vertices[static_cast<std::size_t>(a + k)] = corners[static_cast<std::size_t>(k)];
-        uv[static_cast<std::size_t>(a)] = {0, 0};
-        uv[static_cast<std::size_t>(a + 1)] = {1, 0};
-        uv[static_cast<std::size_t>(a + 2)] = {0, 1};
-        uv[static_cast<std::size_t>(a + 3)] = {1, 1};
-        const int quad[6] = {a + 2, a + 1, a, a + 2, a + 3, a + 1};
-        for (int k = 0; k < 6; ++k) triangles[6 * i + static_cast<std::size_t>(k)] = quad[k];
+        for (std::size_t k = 0; k < 4; ++k) {
+            vertices[a + k] = corners[k];
+            uv[a + k] = kCorners[k];
+        }
+        for (std::size_t k = 0; k < 6; ++k) {
+            triangles[6 * i + k] = static_cast<int>(a) + kQuad[k];
+        }
     }
     mesh->vertices = vertices;
     mesh->uv = std::move(uv);

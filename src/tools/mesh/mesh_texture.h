@@ -26,7 +26,7 @@ public:
     /// Lower left, lower right, upper left, upper right.
     std::array<Vec3, 4> GetverticeOfPoint(Vec3 pt) const;
     Material* GetMaterial() const;
-    void UpdateMaterial(MaterialPtr mat);
+    void UpdateMaterial(MaterialPtr mat) const;
     /// The quads take the texture's size, at 100 pixels a world unit.
     void UpdateTexture(TexturePtr tex);
     void UpdateSize(float w, float h);

@@ -194,18 +194,14 @@ void ShotPageViewController::CreateUI() {
 
 void ShotPageViewController::LayOutView() {
     UIViewController::LayOutView();
+    if (layOutLog_) LOG_DEBUG("{}", layOutLog_);
     if (ui) ui->LayOut();
 }
 
 void AdHomeViewController::Init() {
+    layOutLog_ = "AdHomeViewController LayOutView ";
     LoadPrefab({"App/Prefab/ScreenShot/UIAdHomeController",
                 "AppCommon/Prefab/ScreenShot/UIAdHomeController"});
-}
-
-void AdHomeViewController::LayOutView() {
-    UIViewController::LayOutView();
-    LOG_DEBUG("AdHomeViewController LayOutView ");
-    if (ui) ui->LayOut();
 }
 
 void IconViewController::Init() {
@@ -235,12 +231,12 @@ void ShotBase::Init() {
     }
 }
 
-std::string ShotBase::GetTitle(int idx) {
+std::string ShotBase::GetTitle(int idx) const {
     languageShot->SetLanguage(Language::main().GetLanguage(), false);
     return languageShot->GetString("SCREENSHOT_TITLE_" + std::to_string(idx));
 }
 
-std::string ShotBase::GetTitleAdHome() {
+std::string ShotBase::GetTitleAdHome() const {
     language->SetLanguage(Language::main().GetLanguage(), false);
     return language->GetString("APP_NAME");
 }
@@ -261,7 +257,7 @@ Vec2 ShotBase::GetPositionOfRect(const Rect& rc, int row, int col, int row_i, in
             rc.y + (static_cast<float>(row_i) + 0.5f) * rc.height / static_cast<float>(row)};
 }
 
-void ShotBase::OnShotPageFinish(const ShotItemInfo& info) {
+void ShotBase::OnShotPageFinish(const ShotItemInfo& info) const {
     if (callbackShotPageFinish) callbackShotPageFinish(info);
 }
 

@@ -99,12 +99,14 @@ public:
 protected:
     /// Loads the first of the paths that holds a template.
     void LoadPrefab(std::initializer_list<const char*> paths);
+
+    /// Logged at each layout, between the controller's own and the view's.
+    const char* layOutLog_ = nullptr;
 };
 
 class AdHomeViewController : public ShotPageViewController, public Singleton<AdHomeViewController> {
 public:
     void Init();
-    void LayOutView() override;
 };
 
 class IconViewController : public ShotPageViewController, public Singleton<IconViewController> {
@@ -137,12 +139,12 @@ public:
     static constexpr int roundRectRadiusIcon = 156;
 
     void Init();
-    std::string GetTitle(int idx);
-    std::string GetTitleAdHome();
+    std::string GetTitle(int idx) const;
+    std::string GetTitleAdHome() const;
     static std::shared_ptr<Texture> LoadTex(const std::string& pic);
     void ClearAllChild();
     static Vec2 GetPositionOfRect(const Rect& rc, int row, int col, int row_i, int col_j);
-    void OnShotPageFinish(const ShotItemInfo& info);
+    void OnShotPageFinish(const ShotItemInfo& info) const;
     virtual void ShowPage(int /*idx*/) {}
 
     Handle<Object> objSpriteBg;

@@ -2,8 +2,10 @@
 
 #include <csignal>
 #include <filesystem>
+#include <utility>
 
 #include "content/db/db_fixture.h"
+#include "content/db/dictionary/db_idiom.h"
 #include "content/db/favourites/db_love.h"
 #include "engine/base/clock.h"
 #include "engine/java/java_registry.h"
@@ -103,6 +105,21 @@ TEST_P(FavouritesTest, RowsCarryTheDateWithoutLeadingZeros) {
     EXPECT_EQ(store.dbTool->GetString(row, "no_such_column"), "");
     EXPECT_FALSE(store.dbTool->MoveToNext(row));
     store.CloseDB();
+}
+
+// A typed table lists its days, newest first, each record holding its date.
+TEST_P(FavouritesTest, TheHistoryListsEachDayOnce) {
+    using namespace std::chrono;
+    DBHistory& history = DBHistory::main();
+    for (const auto& [day, id] : {std::pair{6, "甲"}, std::pair{6, "乙"}, std::pair{7, "丙"}}) {
+        Clock::main().SetLocalTime(
+            duration_cast<milliseconds>(sys_days(2026y / May / day).time_since_epoch() + 9h));
+        history.AddItem(Idiom(id));
+    }
+    std::vector<std::string> dates;
+    for (const auto& record : history.GetAllDate()) dates.push_back(record->date);
+    EXPECT_EQ(dates, (std::vector<std::string>{"2026.5.7", "2026.5.6"}));
+    EXPECT_EQ(Ids(history.GetAllItem()), (std::vector<std::string>{"丙", "乙", "甲"}));
 }
 
 TEST_P(FavouritesTest, RiddlesAreKeyedByHeadAndEndTogether) {

@@ -1,12 +1,14 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "engine/base/error.h"
 #include "engine/storage/files.h"
 #include "tools/capture/picture_writer.h"
+#include "tools/capture/ui_screen_shot_controller.h"
 #include "tools/tools_fixture.h"
 
 namespace zilun {
@@ -45,6 +47,22 @@ TEST_F(PictureWriterTest, AFailedWriteLeavesThePictureThatWasThere) {
     ASSERT_TRUE(writer.error());
     EXPECT_NE(writer.error()->find("kept.png"), std::string::npos) << *writer.error();
     EXPECT_EQ(ReadFile(file), before);
+}
+
+// A picture put into an off-screen target and saved from it comes back whole, pixel for pixel.
+TEST_F(PictureWriterTest, ARenderTargetIsSavedAsThePictureDrawnIntoIt) {
+    StartEngine();
+    const TexturePtr picture = PatternPicture({40, 30});
+    const auto target = UIScreenShotController::CreateRenderTexture(*picture);
+    EXPECT_EQ(target->size(), Size(40, 30));
+    const Path file = dataFolder() / "target.png";
+    UIScreenShotController::SaveRenderTextureToPNG(*target, file);
+    const TexturePtr saved = Texture::Decode(*ReadFile(file));
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->size(), Size(40, 30));
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{39, 0}, std::pair{13, 29}}) {
+        EXPECT_EQ(saved->GetPixel(x, y), picture->GetPixel(x, y)) << x << "," << y;
+    }
 }
 
 }  // namespace

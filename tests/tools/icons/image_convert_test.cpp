@@ -113,5 +113,22 @@ TEST_F(IconSets, AnUnreadableIconEndsTheRunNamingIt) {
     }
 }
 
+// The start-up picture and the app's backgrounds are fitted, in place, into the largest store
+// screen of their own orientation; other files are left alone.
+TEST_F(IconSets, FitsTheBackgroundsIntoTheLargestScreen) {
+    const Path startup = assetFolder() / "GameData/startup.jpg";
+    const Path upright = resourceFolder() / "App/UI/Bg/hills.png";
+    const Path notes = resourceFolder() / "App/UI/Bg/notes.txt";
+    WritePicture(startup, *PatternPicture({1024, 512}, PixelFormat::RGB24));
+    WritePicture(upright, *PatternPicture({512, 1024}));
+    std::ofstream(notes) << "not a picture";
+    StartTools();
+    ImageConvert::main().OnConvertBg();
+    EXPECT_EQ(ReadPictureFile(startup).size, Size(2732, 1366));
+    EXPECT_EQ(ReadPictureFile(startup).kind, PictureFile::Kind::Jpeg);
+    EXPECT_EQ(ReadPictureFile(upright).size, Size(1366, 2732));
+    EXPECT_EQ(AsText(*ReadFile(notes)), "not a picture");
+}
+
 }  // namespace
 }  // namespace zilun

@@ -1,4 +1,6 @@
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,37 @@ TEST_F(LevelTool, APlaceWithoutPicturesEndsTheRunNamingTheFolder) {
         EXPECT_NE(std::string(error.what()).find(images().string()), std::string::npos)
             << error.what();
     }
+}
+
+// A place whose levels are not pictures has no folder to fit: it is passed over and the places
+// after it are still done, but a picture place without its folder stops the run there.
+TEST_F(LevelTool, PassesOverTextPlacesButNotAPicturePlaceWithoutPictures) {
+    WriteAsset("GameRes/place/place_list.json", R"({"places": [
+        {"id": "riddles", "game": "Text", "gameId": "Riddle"},
+        {"id": "pics", "game": "Image", "gameId": "Idiom"},
+        {"id": "sayings", "game": "Text", "gameId": "Xiehouyu"},
+        {"id": "gone", "game": "ImageText"},
+        {"id": "after", "game": "Image"}]})");
+    WritePicture(images() / "a.png", *PatternPicture({64, 32}));
+    WritePicture(assetFolder() / "GameRes/image/after/b.png", *PatternPicture({64, 32}));
+    AutoGuankaJson& tool = StartTool();
+    std::vector<std::string> passed;
+    tool.callbackPlaceSkipped = [&](const std::string& place, const std::string& folder) {
+        passed.push_back(place);
+        EXPECT_NE(folder.find("GameRes/image/" + place), std::string::npos) << folder;
+    };
+    try {
+        tool.OnClickBtnGuanka();
+        FAIL() << "the run went on past a picture place without pictures";
+    } catch (const Error& error) {
+        EXPECT_NE(std::string(error.what()).find("GameRes/image/gone"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(passed, (std::vector<std::string>{"riddles", "sayings"}));
+    const Path written = assetFolder() / "GameRes/guanka_new";
+    EXPECT_EQ(AsText(*ReadFile(written / "pics.csv")), "KEY,CN,EN\na,,\n");
+    EXPECT_FALSE(std::filesystem::exists(written / "item_riddles.json"));
+    EXPECT_FALSE(std::filesystem::exists(written / "item_after.json"));
 }
 
 }  // namespace

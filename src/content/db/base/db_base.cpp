@@ -33,7 +33,7 @@ bool DBBase::usesHost() const { return Application::main().platform() == Platfor
 std::string DBBase::dbFilePath() const {
     if (usesHost()) return dbFileName;
     // The player's folder rather than the cache, which is emptied at every start.
-    const std::string path = (Application::main().options().dataFolder / dbFileName).string();
+    std::string path = (Application::main().options().dataFolder / dbFileName).string();
     LOG_DEBUG("appDBPath={}", path);
     return path;
 }
@@ -67,7 +67,7 @@ void DBBase::CreateTable(const Texts& item_col) {
     if (!dbTool->IsExitTable(TABLE_NAME)) dbTool->CreateTable(TABLE_NAME, item_col, types);
 }
 
-void DBBase::CopyDbFileFromResource(bool overwrite) {
+void DBBase::CopyDbFileFromResource(bool overwrite) const {
     const Path path = Application::main().options().dataFolder / dbFileName;
     if (!overwrite && std::filesystem::exists(path)) return;
     const std::string packed = "GameRes/" + dbFileName;
@@ -97,6 +97,11 @@ std::string DBBase::SelectAllNewestFirst() const {
 std::string DBBase::WhereEquals(const std::string& column, const std::string& value) const {
     return sql::SelectAll(TABLE_NAME) + " WHERE " + sql::Identifier(column) + " = " +
            sql::Literal(value);
+}
+
+std::string DBBase::SelectWhereTitleOrIdHolds(const std::string& word) const {
+    return sql::SelectAll(TABLE_NAME) + " WHERE " + sql::ContainsCondition(KEY_title, word) +
+           " OR " + sql::ContainsCondition(KEY_id, word);
 }
 
 void DBBase::Exec(const std::string& statement) {

@@ -69,7 +69,7 @@ public:
     void CreateTable(const Texts& item_col);
     /// Writes the packed "GameRes/" + file name at the database path: always, or only when no
     /// file is there.
-    void CopyDbFileFromResource(bool overwrite);
+    void CopyDbFileFromResource(bool overwrite) const;
 
     bool DBEmpty();
     void ClearDB();
@@ -82,14 +82,8 @@ public:
     /// Every row, newest first.
     template <class T>
     std::vector<std::shared_ptr<T>> GetAllItem() {
-        std::vector<std::shared_ptr<T>> list;
         LOG_DEBUG("GetAllItem start read");
-        ForEachRow(SelectAllNewestFirst(), [&](const SqlInfoPtr& row) {
-            LOG_DEBUG("GetAllItem reading");
-            auto info = std::make_shared<T>();
-            ReadInfo(*info, row);
-            list.push_back(std::move(info));
-        });
+        std::vector<std::shared_ptr<T>> list = ReadRows<T>(SelectAllNewestFirst());
         LOG_DEBUG("GetAllItem:{}", list.size());
         return list;
     }
@@ -123,6 +117,25 @@ protected:
         return count;
     }
 
+    /// Each row of the selection read into a new T.
+    template <class T>
+    std::vector<std::shared_ptr<T>> ReadRows(const std::string& statement) {
+        std::vector<std::shared_ptr<T>> list;
+        ForEachRow(statement, [&](const SqlInfoPtr& row) {
+            auto info = std::make_shared<T>();
+            ReadInfo(*info, row);
+            list.push_back(std::move(info));
+        });
+        return list;
+    }
+    /// The rows whose title or id holds `word`, which stands for itself; none for a blank word.
+    template <class T>
+    std::vector<std::shared_ptr<T>> SearchRows(const std::string& word) {
+        if (word.empty()) return {};
+        return ReadRows<T>(SelectWhereTitleOrIdHolds(word));
+    }
+    std::string SelectWhereTitleOrIdHolds(const std::string& word) const;
+
     /// Runs a statement without rows between an open and a close.
     void Exec(const std::string& statement);
     /// Inserts `colLength` values: `leading`, empty ones, then the date and the time.
@@ -144,7 +157,6 @@ private:
 template <class Record>
 class DBBaseTyped : public DBBase {
 public:
-    using DBBase::GetAllDate;
     using DBBase::GetAllItem;
     using DBBase::GetItemByDate;
     using DBBase::GetItemById;
@@ -169,30 +181,29 @@ public:
     bool IsItemExist(const Record& info) { return IsItemExistId(info.id); }
 
     /// One record per distinct id, newest first.
-    std::vector<std::shared_ptr<Record>> GetAllItem() {
-        std::vector<std::shared_ptr<Record>> list;
-        for (auto& id : DistinctNewestFirst(KEY_id)) {
-            auto record = std::make_shared<Record>();
-            record->id = std::move(id);
-            list.push_back(std::move(record));
-        }
-        return list;
-    }
+    std::vector<std::shared_ptr<Record>> GetAllItem() { return OnePerValue(KEY_id, &Record::id); }
     /// One record per distinct date, with its date, newest first.
-    std::vector<std::shared_ptr<Record>> GetAllDates() {
-        std::vector<std::shared_ptr<Record>> list;
-        for (auto& date : DistinctNewestFirst(KEY_date)) {
-            auto record = std::make_shared<Record>();
-            record->date = std::move(date);
-            list.push_back(std::move(record));
-        }
-        return list;
+    std::vector<std::shared_ptr<Record>> GetAllDate() {
+        return OnePerValue(KEY_date, &Record::date);
     }
     /// A new record from the first row with that id; an empty one when there is none.
     std::shared_ptr<Record> GetItemById(const std::string& id) {
         auto record = std::make_shared<Record>();
         DBBase::GetItemById(*record, id);
         return record;
+    }
+
+private:
+    /// A new record per distinct value of the column, newest first, holding that value.
+    std::vector<std::shared_ptr<Record>> OnePerValue(const char* column,
+                                                     std::string Record::*field) {
+        std::vector<std::shared_ptr<Record>> list;
+        for (auto& value : DistinctNewestFirst(column)) {
+            auto record = std::make_shared<Record>();
+            (*record).*field = std::move(value);
+            list.push_back(std::move(record));
+        }
+        return list;
     }
 };
 

@@ -56,26 +56,11 @@ void DBIdiom::ReadInfo(DBItemInfoBase& info, const SqlInfoPtr& row) {
 }
 
 std::vector<std::shared_ptr<IdiomItemInfo>> DBIdiom::GetItemListById(const std::string& id) {
-    std::vector<std::shared_ptr<IdiomItemInfo>> list;
-    ForEachRow(WhereEquals(KEY_id, id) + NewestFirst(), [&](const SqlInfoPtr& row) {
-        auto info = std::make_shared<IdiomItemInfo>();
-        ReadInfo(*info, row);
-        list.push_back(std::move(info));
-    });
-    return list;
+    return ReadRows<IdiomItemInfo>(WhereEquals(KEY_id, id) + NewestFirst());
 }
 
 std::vector<std::shared_ptr<IdiomItemInfo>> DBIdiom::Search(const std::string& word) {
-    std::vector<std::shared_ptr<IdiomItemInfo>> list;
-    if (word.empty()) return list;
-    ForEachRow(sql::SelectAll(TABLE_NAME) + " WHERE " + sql::ContainsCondition(KEY_title, word) +
-                   " OR " + sql::ContainsCondition(KEY_id, word),
-               [&](const SqlInfoPtr& row) {
-                   auto info = std::make_shared<IdiomItemInfo>();
-                   ReadInfo(*info, row);
-                   list.push_back(std::move(info));
-               });
-    return list;
+    return SearchRows<IdiomItemInfo>(word);
 }
 
 Texts DBWordTable::Columns() { return {KEY_id, KEY_title, KEY_translation, KEY_change}; }
@@ -151,16 +136,7 @@ std::vector<WordItemInfoPtr> DBWordTable::GetItemsOfWord(const std::string& word
 }
 
 std::vector<std::shared_ptr<DBWordItemInfo>> DBWordTable::Search(const std::string& word) {
-    std::vector<std::shared_ptr<DBWordItemInfo>> list;
-    if (word.empty()) return list;
-    ForEachRow(sql::SelectAll(TABLE_NAME) + " WHERE " + sql::ContainsCondition(KEY_title, word) +
-                   " OR " + sql::ContainsCondition(KEY_id, word),
-               [&](const SqlInfoPtr& row) {
-                   auto info = std::make_shared<DBWordItemInfo>();
-                   ReadInfo(*info, row);
-                   list.push_back(std::move(info));
-               });
-    return list;
+    return SearchRows<DBWordItemInfo>(word);
 }
 
 void DBWord::Init() {

@@ -44,13 +44,7 @@ bool DBLoveIdiom::IsItemExist(const DBItemInfoBase& info) {
 }
 
 std::vector<std::shared_ptr<IdiomItemInfo>> DBLoveIdiom::GetItemListById(const std::string& id) {
-    std::vector<std::shared_ptr<IdiomItemInfo>> list;
-    ForEachRow(WhereEquals(KEY_id, id) + NewestFirst(), [&](const SqlInfoPtr& row) {
-        auto info = std::make_shared<IdiomItemInfo>();
-        ReadInfo(*info, row);
-        list.push_back(std::move(info));
-    });
-    return list;
+    return ReadRows<IdiomItemInfo>(WhereEquals(KEY_id, id) + NewestFirst());
 }
 
 void DBLoveIdiom::GetItemByTitle(DBItemInfoBase& info, const std::string& title) {
@@ -139,27 +133,29 @@ void DBLove::GetDB(const std::string& id) {
     }
 }
 
-void DBLove::AddItem(const DBItemInfoPtr& info) {
+void DBLove::AddItem(const DBItemInfoPtr& info) const {
     if (dBLove) dBLove->AddItem(info);
 }
 
-void DBLove::ReadInfo(DBItemInfoBase& info, const SqlInfoPtr& row) {
+void DBLove::ReadInfo(DBItemInfoBase& info, const SqlInfoPtr& row) const {
     if (dBLove) dBLove->ReadInfo(info, row);
 }
 
-void DBLove::DeleteItem(const DBItemInfoBase& info) {
+void DBLove::DeleteItem(const DBItemInfoBase& info) const {
     if (dBLove) dBLove->DeleteItem(info);
 }
 
-void DBLove::ClearDB() {
+void DBLove::ClearDB() const {
     if (dBLove) dBLove->ClearDB();
 }
 
-bool DBLove::IsItemExist(const DBItemInfoBase& info) { return dBLove && dBLove->IsItemExist(info); }
+bool DBLove::IsItemExist(const DBItemInfoBase& info) const {
+    return dBLove && dBLove->IsItemExist(info);
+}
 
-bool DBLove::DBEmpty() { return dBLove && dBLove->DBEmpty(); }
+bool DBLove::DBEmpty() const { return dBLove && dBLove->DBEmpty(); }
 
-void DBLove::GetAllItem(std::vector<ItemInfoPtr>& list) {
+void DBLove::GetAllItem(std::vector<ItemInfoPtr>& list) const {
     if (!dBLove) return;
     if (gameId == "Idiom") {
         for (auto& record : dBLove->GetAllItem<IdiomItemInfo>()) {

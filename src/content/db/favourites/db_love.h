@@ -72,7 +72,10 @@ public:
 /// An older favourites table of words, by id alone.
 class DBLoveold : public DBBaseWord, public Singleton<DBLoveold> {
 public:
+    using DBBaseWord::AddItem;
+
     void Init();
+    /// A row holding the id alone.
     void AddItem(const std::string& id);
 };
 
@@ -83,18 +86,19 @@ public:
     /// "Idiom", "Riddle" or "Xiehouyu" selects that store; any other id keeps the one before.
     void GetDB(const std::string& id);
 
-    void AddItem(const DBItemInfoPtr& info);
-    void ReadInfo(DBItemInfoBase& info, const SqlInfoPtr& row);
-    void DeleteItem(const DBItemInfoBase& info);
-    void ClearDB();
-    bool IsItemExist(const DBItemInfoBase& info);
-    bool DBEmpty();
+    // The rest act on the selected store, and do nothing without one; the selection stays.
+    void AddItem(const DBItemInfoPtr& info) const;
+    void ReadInfo(DBItemInfoBase& info, const SqlInfoPtr& row) const;
+    void DeleteItem(const DBItemInfoBase& info) const;
+    void ClearDB() const;
+    bool IsItemExist(const DBItemInfoBase& info) const;
+    bool DBEmpty() const;
     /// Appends the favourites, newest first, as level records; nothing unless `gameId` names the
     /// family of a store.
-    void GetAllItem(std::vector<ItemInfoPtr>& list);
+    void GetAllItem(std::vector<ItemInfoPtr>& list) const;
 
     template <class T>
-    std::vector<std::shared_ptr<T>> GetAllItem() {
+    std::vector<std::shared_ptr<T>> GetAllItem() const {
         if (!dBLove) return {};
         return dBLove->GetAllItem<T>();
     }

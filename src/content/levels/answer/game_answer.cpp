@@ -66,7 +66,7 @@ int GameAnswer::GetOtherGuankaIndex() const {
 }
 
 std::string GameAnswer::GetInsertToBoardAnswer(const WordItemInfo& info) const {
-    const std::string answer = GetGuankaAnswer(info, true, 0);
+    std::string answer = GetGuankaAnswer(info, true, 0);
     LOG_DEBUG("UIWordBoard GetGuankaAnswer:{}", answer);
     if (info.gameType != "Image" || LevelManager::main().maxGuankaNum() < 2) return answer;
     const auto other = std::dynamic_pointer_cast<WordItemInfo>(

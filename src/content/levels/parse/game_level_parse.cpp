@@ -77,7 +77,7 @@ WordItemInfoPtr GameLevelParse::GetItemInfo() {
         GetGuankaItemInfo(LevelManager::main().gameLevel()));
 }
 
-void GameLevelParse::ParseItem(const WordItemInfoPtr& info) {
+void GameLevelParse::ParseItem(const WordItemInfoPtr& info) const {
     if (levelParse && info) levelParse->ParseItem(info);
 }
 

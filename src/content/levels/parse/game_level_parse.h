@@ -24,7 +24,7 @@ public:
     /// The current level, or none.
     WordItemInfoPtr GetItemInfo();
     /// The chosen parser's detail look-up for a level.
-    void ParseItem(const WordItemInfoPtr& info);
+    void ParseItem(const WordItemInfoPtr& info) const;
 
     static bool IsPunctuation(std::string_view str);
     /// The character positions of `str` that are not one of the seven marks.

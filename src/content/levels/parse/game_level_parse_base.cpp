@@ -151,7 +151,8 @@ int GameLevelParseBase::ReadLevelList(const LevelListReading& reading) {
         level->dbInfo = MakeRecord(reading.record, *level);
         level->gameType = gameType;
         if (reading.readPoems && appKey == "Poem") ParsePoemItem(*level, appKey);
-        listGuanka->push_back(std::move(level));
+        listGuanka->push_back(level);
+        if (reading.parseEachLevel) ParseItem(level);
     }
 
     if (reading.pool != LevelListReading::Pool::None) {
@@ -219,11 +220,8 @@ int LevelParseDefault::ParseGuanka() {
     reading.readPoems = false;
     reading.pool = LevelListReading::Pool::None;
     reading.readCommonCharacters = false;
-    const int count = ReadLevelList(reading);
-    for (const ItemInfoPtr& item : *listGuanka) {
-        ParseItem(std::static_pointer_cast<WordItemInfo>(item));
-    }
-    return count;
+    reading.parseEachLevel = true;
+    return ReadLevelList(reading);
 }
 
 void LevelParseDefault::ParseItem(const WordItemInfoPtr& info) {

@@ -25,6 +25,8 @@ struct LevelListReading {
     bool readPoems = true;         ///< Under the app key "Poem".
     Pool pool = Pool::Default;
     bool readCommonCharacters = true;
+    /// Fill each level's detail record (`ParseItem`) as soon as it is read.
+    bool parseEachLevel = false;
 };
 
 /// The base of the family parsers: each turns one place's level file into level records.

@@ -19,6 +19,7 @@ int LevelManager::gameLevel() const {
     return Preferences::main().GetInt(KeyOfPlace(KEY_GAME_LEVEL_PLACE, placeLevel), 0);
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): progress is kept in the preferences
 void LevelManager::SetGameLevel(int level) {
     Preferences::main().SetInt(KeyOfPlace(KEY_GAME_LEVEL_PLACE, placeLevel), level);
 }
@@ -27,6 +28,7 @@ int LevelManager::gameLevelFinish() const {
     return Preferences::main().GetInt(KeyOfPlace(KEY_GAME_LEVEL_PLACE_FINISH, placeLevel), -1);
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): progress is kept in the preferences
 void LevelManager::SetGameLevelFinish(int level) {
     Preferences::main().SetInt(KeyOfPlace(KEY_GAME_LEVEL_PLACE_FINISH, placeLevel), level);
 }
@@ -52,7 +54,7 @@ void LevelManager::ParseGuankaItemId(int idxPlace) {
     listGuankaItemId = ReadGuankaItemIds(*place);
 }
 
-void LevelManager::TellGameScreen() {
+void LevelManager::TellGameScreen() const {
     if (GameLevelDelegate* screen = gameScreen.get()) screen->UpdateGuankaLevel(gameLevel());
 }
 

@@ -61,7 +61,7 @@ public:
     Handle<GameLevelDelegate> gameScreen;
 
 private:
-    void TellGameScreen();
+    void TellGameScreen() const;
 };
 
 }  // namespace zilun
