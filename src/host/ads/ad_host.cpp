@@ -1,6 +1,7 @@
 #include "host/ads/ad_host.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/base/log.h"
 #include "engine/base/singleton.h"
@@ -68,32 +69,46 @@ void ShowBanner(bool isShow) {
     Send("AdBannerDidReceiveAd", std::to_string(screen.x) + ":" + std::to_string(height));
 }
 
+/// A test advert over the whole screen, taking every tap until its close button closes it and
+/// runs `closed`. While one is shown, it stays and this gives null; a missing view sends
+/// `failMethod` and gives null.
+Object* ShowFullScreen(Handle<Object> AdHostRecord::*shown, const char* view, const char* layerName,
+                       const char* failMethod, const std::string& source,
+                       std::function<void()> closed) {
+    AdHostRecord& record = AdHostRecord::main();
+    if (record.*shown) return nullptr;
+    Object* layer = host_overlay::Show(view, layerName, 1050);
+    if (!layer) {
+        Send(failMethod, source);
+        return nullptr;
+    }
+    Object& root = *layer->children().front();
+    root.Add<PointerBlocker>();
+    record.*shown = layer;
+    if (auto* advert = root.Get<host_overlay::HostAdvertView>()) {
+        advert->closed = [shown, closed = std::move(closed)] {
+            AdHostRecord& current = AdHostRecord::main();
+            host_overlay::Close(current.*shown);
+            current.*shown = nullptr;
+            if (closed) closed();
+        };
+    }
+    return &root;
+}
+
 // Interstitial: a card over the whole screen, until its close button.
 
 void ShowInsert() {
-    AdHostRecord& record = AdHostRecord::main();
-    const std::string source = record.state.insertSource;
+    const std::string source = State().insertSource;
     if (!HasAdvert(source)) {
         Send("AdInsertDidFail", source);
         return;
     }
-    if (record.insert) return;
-    Object* layer = host_overlay::Show(kInsertTemplate, "HostTestInterstitial", 1050);
-    if (!layer) {
-        Send("AdInsertDidFail", source);
-        return;
+    const auto closed = [] { Send("AdInsertDidClose", State().insertSource); };
+    if (ShowFullScreen(&AdHostRecord::insert, kInsertTemplate, "HostTestInterstitial",
+                       "AdInsertDidFail", source, closed)) {
+        Send("AdInsertWillShow", source);
     }
-    layer->children().front()->Add<PointerBlocker>();
-    record.insert = layer;
-    if (auto* view = layer->children().front()->Get<host_overlay::HostAdvertView>()) {
-        view->closed = [] {
-            AdHostRecord& current = AdHostRecord::main();
-            host_overlay::Close(current.insert);
-            current.insert = nullptr;
-            Send("AdInsertDidClose", current.state.insertSource);
-        };
-    }
-    Send("AdInsertWillShow", source);
 }
 
 // Rewarded video: a countdown over the whole screen. Only a countdown that reaches 0 earns the
@@ -122,31 +137,17 @@ protected:
 };
 
 void ShowVideo() {
-    AdHostRecord& record = AdHostRecord::main();
-    const std::string source = record.state.videoSource;
+    const std::string source = State().videoSource;
     if (!HasAdvert(source)) {
         host_overlay::Notice("暂时没有可播放的视频", "No video is available right now");
         Send("AdVideoDidFail", source);
         return;
     }
-    if (record.video) return;
-    Object* layer = host_overlay::Show(kVideoTemplate, "HostTestVideo", 1050);
-    if (!layer) {
-        Send("AdVideoDidFail", source);
-        return;
+    if (Object* root = ShowFullScreen(&AdHostRecord::video, kVideoTemplate, "HostTestVideo",
+                                      "AdVideoDidFail", source, {})) {
+        Send("AdVideoDidStart", source);
+        root->Add<VideoCountdown>();
     }
-    Object& root = *layer->children().front();
-    root.Add<PointerBlocker>();
-    record.video = layer;
-    if (auto* view = root.Get<host_overlay::HostAdvertView>()) {
-        view->closed = [] {
-            AdHostRecord& current = AdHostRecord::main();
-            host_overlay::Close(current.video);
-            current.video = nullptr;
-        };
-    }
-    Send("AdVideoDidStart", source);
-    root.Add<VideoCountdown>();
 }
 
 void Accepted(const char* call) { LOG_DEBUG("host: {} is accepted; a desktop has none", call); }

@@ -37,7 +37,7 @@ protected:
 
 }  // namespace
 
-void HostAdvertView::OnClickClose() {
+void HostAdvertView::OnClickClose() const {
     if (closed) closed();
 }
 

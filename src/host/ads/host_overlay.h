@@ -29,7 +29,7 @@ Text* TextOf(Object& root, std::string_view name);
 /// Runs `closed` when the player taps the close button of a test advert.
 class HostAdvertView : public Component {
 public:
-    void OnClickClose();
+    void OnClickClose() const;
 
     std::function<void()> closed;
 };

@@ -261,33 +261,33 @@ AdInfoPtr AdConfig::GetNextPriority(int type) {
     return nullptr;
 }
 
-void AdConfig::InitSDK() { platformWrapper->InitSDK(); }
-void AdConfig::SetNoAdDay(int day) { platformWrapper->SetNoAdDay(day); }
-void AdConfig::SetEnableAdSplash(bool enable) { platformWrapper->SetEnableAdSplash(enable); }
-void AdConfig::SetAdSource(int type, const std::string& source) {
+void AdConfig::InitSDK() const { platformWrapper->InitSDK(); }
+void AdConfig::SetNoAdDay(int day) const { platformWrapper->SetNoAdDay(day); }
+void AdConfig::SetEnableAdSplash(bool enable) const { platformWrapper->SetEnableAdSplash(enable); }
+void AdConfig::SetAdSource(int type, const std::string& source) const {
     platformWrapper->SetAdSource(type, source);
 }
-void AdConfig::SetAppId(const std::string& source, const std::string& appid) {
+void AdConfig::SetAppId(const std::string& source, const std::string& appid) const {
     platformWrapper->SetAppId(source, appid);
 }
-void AdConfig::SetAdKey(const std::string& source, int type, const std::string& key) {
+void AdConfig::SetAdKey(const std::string& source, int type, const std::string& key) const {
     platformWrapper->SetAdKey(source, type, key);
 }
 void AdConfig::SetConfig(int type, const std::string& source, const std::string& appid,
-                         const std::string& adkey) {
+                         const std::string& adkey) const {
     platformWrapper->SetConfig(type, source, appid, adkey);
 }
 void AdConfig::AdSplashSetConfig(const std::string& source, const std::string& appId,
-                                 const std::string& appKey, const std::string& type) {
+                                 const std::string& appKey, const std::string& type) const {
     platformWrapper->AdSplashSetConfig(source, appId, appKey, type);
 }
 void AdConfig::AdSplashInsertSetConfig(const std::string& source, const std::string& appId,
-                                       const std::string& appKey, const std::string& type) {
+                                       const std::string& appKey, const std::string& type) const {
     platformWrapper->AdSplashInsertSetConfig(source, appId, appKey, type);
 }
-void AdConfig::AdSplashInitAd(const std::string& source, int type) {
+void AdConfig::AdSplashInitAd(const std::string& source, int type) const {
     platformWrapper->AdSplashInitAd(source, type);
 }
-void AdConfig::AdSplashShow() { platformWrapper->AdSplashShow(); }
+void AdConfig::AdSplashShow() const { platformWrapper->AdSplashShow(); }
 
 }  // namespace zilun

@@ -121,20 +121,20 @@ public:
     /// Advances the kind's cursor; the network there, or null past the end.
     AdInfoPtr GetNextPriority(int type);
 
-    void InitSDK();
-    void SetNoAdDay(int day);
-    void SetEnableAdSplash(bool enable);
-    void SetAdSource(int type, const std::string& source);
-    void SetAppId(const std::string& source, const std::string& appid);
-    void SetAdKey(const std::string& source, int type, const std::string& key);
+    void InitSDK() const;
+    void SetNoAdDay(int day) const;
+    void SetEnableAdSplash(bool enable) const;
+    void SetAdSource(int type, const std::string& source) const;
+    void SetAppId(const std::string& source, const std::string& appid) const;
+    void SetAdKey(const std::string& source, int type, const std::string& key) const;
     void SetConfig(int type, const std::string& source, const std::string& appid,
-                   const std::string& adkey);
+                   const std::string& adkey) const;
     void AdSplashSetConfig(const std::string& source, const std::string& appId,
-                           const std::string& appKey, const std::string& type);
+                           const std::string& appKey, const std::string& type) const;
     void AdSplashInsertSetConfig(const std::string& source, const std::string& appId,
-                                 const std::string& appKey, const std::string& type);
-    void AdSplashInitAd(const std::string& source, int type);
-    void AdSplashShow();
+                                 const std::string& appKey, const std::string& type) const;
+    void AdSplashInitAd(const std::string& source, int type) const;
+    void AdSplashShow() const;
 
     AdConfigParser adConfigParser;
     std::unique_ptr<AdConfigBasePlatformWrapper> platformWrapper;

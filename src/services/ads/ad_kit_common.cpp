@@ -49,7 +49,7 @@ void AdKitCommon::OnCreate() {
 
 bool AdKitCommon::gateOpen() { return AppCheckGate::appCheckHasFinished(); }
 
-void AdKitCommon::InitAdBanner() {
+void AdKitCommon::InitAdBanner() const {
     if (!enableBanner) return;
     if (Common::isAndroid() && !gateOpen()) return;
     const Screen& screen = Screen::main();
@@ -59,7 +59,7 @@ void AdKitCommon::InitAdBanner() {
     AdBanner::ShowAd(true);
 }
 
-void AdKitCommon::ShowAdBanner(bool isShow) {
+void AdKitCommon::ShowAdBanner(bool isShow) const {
     if (enableBanner) AdBanner::ShowAd(isShow);
 }
 

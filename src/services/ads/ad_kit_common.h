@@ -21,8 +21,8 @@ public:
     using OnAdKitFinishDelegate =
         std::function<void(AdType type, AdStatus status, const std::string* str)>;
 
-    void InitAdBanner();
-    void ShowAdBanner(bool isShow);
+    void InitAdBanner() const;
+    void ShowAdBanner(bool isShow) const;
     void InitAdInsert();
     /// Shown when a draw from 0 to 99 is at most `rate`.
     void ShowAdInsert(int rate);

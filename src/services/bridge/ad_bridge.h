@@ -1,7 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <string>
+
+#include "services/bridge/plugin_call.h"
 
 namespace zilun {
 
@@ -25,9 +26,8 @@ public:
     void ShowAd(bool isShow) override;
 };
 
-struct AdBannerPlatformWrapper {
-    static std::unique_ptr<AdBannerBasePlatformWrapper> platform();
-};
+using AdBannerPlatformWrapper =
+    PlatformWrapperOf<AdBannerBasePlatformWrapper, AdBannerAndroidWrapper>;
 
 class AdBanner {
 public:
@@ -53,9 +53,8 @@ public:
     void ShowAd() override;
 };
 
-struct AdInsertPlatformWrapper {
-    static std::unique_ptr<AdInsertBasePlatformWrapper> platform();
-};
+using AdInsertPlatformWrapper =
+    PlatformWrapperOf<AdInsertBasePlatformWrapper, AdInsertAndroidWrapper>;
 
 class AdInsert {
 public:
@@ -65,9 +64,11 @@ public:
     static void ShowAd();
 };
 
-class AdVideoBasePlatformWrapper {
+/// The slots of the adverts that play when asked for: the rewarded video and the offer wall. The
+/// plug-in's classes of both take the same methods.
+class AdPlayBasePlatformWrapper {
 public:
-    virtual ~AdVideoBasePlatformWrapper() = default;
+    virtual ~AdPlayBasePlatformWrapper() = default;
     virtual void SetObjectInfo(const std::string& /*objName*/, const std::string& /*objMethod*/) {}
     virtual void SetType(int /*type*/) {}
     virtual void InitAd(const std::string& /*source*/) {}
@@ -76,33 +77,68 @@ public:
     virtual void OnClickAd() {}
 };
 
-class AdVideoAndroidWrapper : public AdVideoBasePlatformWrapper {
+/// Every slot calls its method on the plug-in class of the bridge.
+class AdPlayAndroidWrapper : public AdPlayBasePlatformWrapper {
 public:
-    static constexpr const char* JAVA_CLASS_AD = "com.keltra.common.AdVideoCommon";
     void SetObjectInfo(const std::string& objName, const std::string& objMethod) override;
     void SetType(int type) override;
     void InitAd(const std::string& source) override;
     void PreLoad(const std::string& source) override;
     void ShowAd() override;
     void OnClickAd() override;
+
+protected:
+    explicit AdPlayAndroidWrapper(const char* javaClass) : javaClass_(javaClass) {}
+
+private:
+    const char* javaClass_;
 };
 
-struct AdVideoPlatformWrapper {
-    static std::unique_ptr<AdVideoBasePlatformWrapper> platform();
+/// The facade of such a bridge.
+template <class PlatformWrapper>
+class AdPlayFacade {
+public:
+    static void SetObjectInfo(const std::string& objName, const std::string& objMethod) {
+        PlatformWrapper::platform()->SetObjectInfo(objName, objMethod);
+    }
+    static void SetType(int type) { PlatformWrapper::platform()->SetType(type); }
+    static void InitAd(const std::string& source) { PlatformWrapper::platform()->InitAd(source); }
+    static void PreLoad(const std::string& source) { PlatformWrapper::platform()->PreLoad(source); }
+    static void ShowAd() { PlatformWrapper::platform()->ShowAd(); }
+    static void OnClickAd() { PlatformWrapper::platform()->OnClickAd(); }
 };
 
-class AdVideo {
+using AdVideoBasePlatformWrapper = AdPlayBasePlatformWrapper;
+
+class AdVideoAndroidWrapper final : public AdPlayAndroidWrapper {
+public:
+    static constexpr const char* JAVA_CLASS_AD = "com.keltra.common.AdVideoCommon";
+    AdVideoAndroidWrapper() : AdPlayAndroidWrapper(JAVA_CLASS_AD) {}
+};
+
+using AdVideoPlatformWrapper = PlatformWrapperOf<AdVideoBasePlatformWrapper, AdVideoAndroidWrapper>;
+
+class AdVideo : public AdPlayFacade<AdVideoPlatformWrapper> {
 public:
     static constexpr int ADVIDEO_TYPE_INSERT = 0;
     static constexpr int ADVIDEO_TYPE_REWARD = 1;
 
-    static void SetObjectInfo(const std::string& objName, const std::string& objMethod);
-    static void SetType(int type);
+    /// Also points the video's fallback walk at `source`.
     static void InitAd(const std::string& source);
-    static void PreLoad(const std::string& source);
-    static void ShowAd();
-    static void OnClickAd();
 };
+
+using AdOfferWallBasePlatformWrapper = AdPlayBasePlatformWrapper;
+
+class AdOfferWallAndroidWrapper final : public AdPlayAndroidWrapper {
+public:
+    static constexpr const char* JAVA_CLASS_AD = "com.keltra.common.AdOfferWallCommon";
+    AdOfferWallAndroidWrapper() : AdPlayAndroidWrapper(JAVA_CLASS_AD) {}
+};
+
+using AdOfferWallPlatformWrapper =
+    PlatformWrapperOf<AdOfferWallBasePlatformWrapper, AdOfferWallAndroidWrapper>;
+
+class AdOfferWall : public AdPlayFacade<AdOfferWallPlatformWrapper> {};
 
 class AdNativeBasePlatformWrapper {
 public:
@@ -123,9 +159,8 @@ public:
     void OnClickAd() override;
 };
 
-struct AdNativePlatformWrapper {
-    static std::unique_ptr<AdNativeBasePlatformWrapper> platform();
-};
+using AdNativePlatformWrapper =
+    PlatformWrapperOf<AdNativeBasePlatformWrapper, AdNativeAndroidWrapper>;
 
 class AdNative {
 public:
@@ -133,42 +168,6 @@ public:
     static void InitAd(const std::string& source);
     static void ShowAd();
     static void ShowSplash(const std::string& source);
-    static void OnClickAd();
-};
-
-class AdOfferWallBasePlatformWrapper {
-public:
-    virtual ~AdOfferWallBasePlatformWrapper() = default;
-    virtual void SetObjectInfo(const std::string& /*objName*/, const std::string& /*objMethod*/) {}
-    virtual void SetType(int /*type*/) {}
-    virtual void InitAd(const std::string& /*source*/) {}
-    virtual void PreLoad(const std::string& /*source*/) {}
-    virtual void ShowAd() {}
-    virtual void OnClickAd() {}
-};
-
-class AdOfferWallAndroidWrapper : public AdOfferWallBasePlatformWrapper {
-public:
-    static constexpr const char* JAVA_CLASS_AD = "com.keltra.common.AdOfferWallCommon";
-    void SetObjectInfo(const std::string& objName, const std::string& objMethod) override;
-    void SetType(int type) override;
-    void InitAd(const std::string& source) override;
-    void PreLoad(const std::string& source) override;
-    void ShowAd() override;
-    void OnClickAd() override;
-};
-
-struct AdOfferWallPlatformWrapper {
-    static std::unique_ptr<AdOfferWallBasePlatformWrapper> platform();
-};
-
-class AdOfferWall {
-public:
-    static void SetObjectInfo(const std::string& objName, const std::string& objMethod);
-    static void SetType(int type);
-    static void InitAd(const std::string& source);
-    static void PreLoad(const std::string& source);
-    static void ShowAd();
     static void OnClickAd();
 };
 
@@ -210,8 +209,7 @@ public:
                            const std::string& appKey, const std::string& type) override;
 };
 
-struct AdConfigPlatformWrapper {
-    static std::unique_ptr<AdConfigBasePlatformWrapper> platform();
-};
+using AdConfigPlatformWrapper =
+    PlatformWrapperOf<AdConfigBasePlatformWrapper, AdConfigAndroidWrapper>;
 
 }  // namespace zilun

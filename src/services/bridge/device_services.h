@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/singleton.h"
+#include "services/bridge/plugin_call.h"
 
 namespace zilun {
 
@@ -26,9 +27,8 @@ public:
     void InitAd(const std::string& source);
 };
 
-struct MediaPlayerPlatformWrapper {
-    static std::unique_ptr<MediaPlayerBasePlatformWrapper> platform();
-};
+using MediaPlayerPlatformWrapper =
+    PlatformWrapperOf<MediaPlayerBasePlatformWrapper, MediaPlayerAndroidWrapper>;
 
 /// Plays a sound or speech by address where the platform has a media player of its own.
 class MediaPlayer : public Singleton<MediaPlayer> {
@@ -38,11 +38,11 @@ public:
     using OnMediaPlayerEventCallBack = std::function<void(const std::string& status)>;
 
     void Init();
-    void Open(const std::string& url);
-    void Close();
-    void Play();
-    void Pause();
-    void OnMediaPlayerEvent(const std::string& status);
+    void Open(const std::string& url) const;
+    void Close() const;
+    void Play() const;
+    void Pause() const;
+    void OnMediaPlayerEvent(const std::string& status) const;
 
     OnMediaPlayerEventCallBack callbackMediaPlayerEvent;
     std::unique_ptr<MediaPlayerBasePlatformWrapper> platform;
@@ -64,9 +64,8 @@ public:
     void OpenCamera() override;
 };
 
-struct SysImageLibPlatformWrapper {
-    static std::unique_ptr<SysImageLibBasePlatformWrapper> platform();
-};
+using SysImageLibPlatformWrapper =
+    PlatformWrapperOf<SysImageLibBasePlatformWrapper, SysImageLibAndroidWrapper>;
 
 /// The system's picture library and camera; the picked picture goes to a scene object.
 class SysImageLib : public Singleton<SysImageLib> {
@@ -85,9 +84,7 @@ public:
 /// Android counts nothing.
 class TongjiAndroidWrapper : public TongjiBasePlatformWrapper {};
 
-struct TongjiPlatformWrapper {
-    static std::unique_ptr<TongjiBasePlatformWrapper> platform();
-};
+using TongjiPlatformWrapper = PlatformWrapperOf<TongjiBasePlatformWrapper, TongjiAndroidWrapper>;
 
 class Tongji {
 public:
@@ -106,8 +103,6 @@ public:
     void Speak(const std::string& text) override;
 };
 
-struct TTSPlatformWrapper {
-    static std::unique_ptr<TTSBasePlatformWrapper> platform();
-};
+using TTSPlatformWrapper = PlatformWrapperOf<TTSBasePlatformWrapper, TTSAndroidWrapper>;
 
 }  // namespace zilun

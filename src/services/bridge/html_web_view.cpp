@@ -17,10 +17,6 @@ void HtmlWebViewAndroidWrapper::SetObjectInfo(const std::string& name,
     java().CallStatic("SetObjectInfo", name, methodFinish, methodFail);
 }
 
-std::unique_ptr<HtmlWebViewBasePlatformWrapper> HtmlWebViewPlatformWrapper::platform() {
-    return PlatformOf<HtmlWebViewBasePlatformWrapper, HtmlWebViewAndroidWrapper>();
-}
-
 HtmlWebViewBasePlatformWrapper& HtmlWebView::wrapper() {
     if (!platform) platform = HtmlWebViewPlatformWrapper::platform();
     return *platform;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/java/java.h"
+#include "services/bridge/plugin_call.h"
 
 namespace zilun {
 
@@ -30,9 +31,8 @@ private:
     const JavaClass& java();
 };
 
-struct HtmlWebViewPlatformWrapper {
-    static std::unique_ptr<HtmlWebViewBasePlatformWrapper> platform();
-};
+using HtmlWebViewPlatformWrapper =
+    PlatformWrapperOf<HtmlWebViewBasePlatformWrapper, HtmlWebViewAndroidWrapper>;
 
 /// The plug-in's web view: it loads a page and sends its text, or a failure, to a scene object.
 class HtmlWebView {

@@ -24,4 +24,10 @@ std::unique_ptr<Base> PlatformOf() {
     return std::make_unique<Base>();
 }
 
+/// The `PlatformWrapper` piece of a bridge: a new wrapper at every access.
+template <class Base, class Android>
+struct PlatformWrapperOf {
+    static std::unique_ptr<Base> platform() { return PlatformOf<Base, Android>(); }
+};
+
 }  // namespace zilun

@@ -32,10 +32,6 @@ void ShareAndroidWrapper::ShareImageText(const std::string& source, const std::s
     CallPlugin(JAVA_CLASS, "ShareImageText", source, title, pic, url);
 }
 
-std::unique_ptr<ShareBasePlatformWrapper> SharePlatformWrapper::platform() {
-    return PlatformOf<ShareBasePlatformWrapper, ShareAndroidWrapper>();
-}
-
 void Share::Init() {
     platformWrapper = SharePlatformWrapper::platform();
     const Config& config = Config::main();
@@ -45,23 +41,27 @@ void Share::Init() {
     }
 }
 
-void Share::Init(const std::string& source, const std::string& appId, const std::string& appKey) {
+void Share::Init(const std::string& source, const std::string& appId,
+                 const std::string& appKey) const {
     platformWrapper->Init(source, appId, appKey);
 }
-void Share::SetObjectInfo(const std::string& objName) { platformWrapper->SetObjectInfo(objName); }
+void Share::SetObjectInfo(const std::string& objName) const {
+    platformWrapper->SetObjectInfo(objName);
+}
 void Share::InitPlatform(const std::string& source, const std::string& appId,
-                         const std::string& appKey) {
+                         const std::string& appKey) const {
     platformWrapper->InitPlatform(source, appId, appKey);
 }
 void Share::ShareWeb(const std::string& source, const std::string& title, const std::string& detail,
-                     const std::string& url) {
+                     const std::string& url) const {
     platformWrapper->ShareWeb(source, title, detail, url);
 }
-void Share::ShareImage(const std::string& source, const std::string& pic, const std::string& url) {
+void Share::ShareImage(const std::string& source, const std::string& pic,
+                       const std::string& url) const {
     platformWrapper->ShareImage(source, pic, url);
 }
 void Share::ShareImageText(const std::string& source, const std::string& title,
-                           const std::string& pic, const std::string& url) {
+                           const std::string& pic, const std::string& url) const {
     platformWrapper->ShareImageText(source, title, pic, url);
 }
 

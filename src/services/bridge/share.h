@@ -5,6 +5,7 @@
 
 #include "engine/base/singleton.h"
 #include "engine/scene/component.h"
+#include "services/bridge/plugin_call.h"
 
 namespace zilun {
 
@@ -40,9 +41,7 @@ public:
                         const std::string& url) override;
 };
 
-struct SharePlatformWrapper {
-    static std::unique_ptr<ShareBasePlatformWrapper> platform();
-};
+using SharePlatformWrapper = PlatformWrapperOf<ShareBasePlatformWrapper, ShareAndroidWrapper>;
 
 /// Sharing to the configured targets. Made, it registers the share service and every target.
 class Share : public Singleton<Share> {
@@ -56,16 +55,17 @@ public:
     static constexpr int SHARE_TYPE_WEIXIN_MINIAPP = 6;
 
     void Init();
-    void Init(const std::string& source, const std::string& appId, const std::string& appKey);
+    void Init(const std::string& source, const std::string& appId, const std::string& appKey) const;
     /// The scene object that receives the share results.
-    void SetObjectInfo(const std::string& objName);
+    void SetObjectInfo(const std::string& objName) const;
     void InitPlatform(const std::string& source, const std::string& appId,
-                      const std::string& appKey);
+                      const std::string& appKey) const;
     void ShareWeb(const std::string& source, const std::string& title, const std::string& detail,
-                  const std::string& url);
-    void ShareImage(const std::string& source, const std::string& pic, const std::string& url);
+                  const std::string& url) const;
+    void ShareImage(const std::string& source, const std::string& pic,
+                    const std::string& url) const;
     void ShareImageText(const std::string& source, const std::string& title, const std::string& pic,
-                        const std::string& url);
+                        const std::string& url) const;
     /// Does nothing on every platform.
     void ShareText(const std::string& /*source*/, const std::string& /*title*/,
                    const std::string& /*url*/) {}

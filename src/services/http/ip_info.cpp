@@ -52,7 +52,7 @@ void IPInfo::ParseDataSina(const Bytes* data) {
     if (ReadPlace(data, "province")) UpdateInfo(*country == "中国");
 }
 
-void IPInfo::UpdateInfo(bool isChina) {
+void IPInfo::UpdateInfo(bool isChina) const {
     LOG_DEBUG("isChina: country:{} isChina={}", country.value_or(""), isChina);
     Common::SetIpInChina(isChina);
     Common::SetBool(Key_IP_IN_CHINA, isChina);

@@ -25,7 +25,7 @@ public:
     /// Answers that are not JSON, or lack the keys, change nothing.
     void ParseDataIpApiCom(const Bytes* data);
     void ParseDataSina(const Bytes* data);
-    void UpdateInfo(bool isChina);
+    void UpdateInfo(bool isChina) const;
 
     std::optional<std::string> country;
     std::optional<std::string> city;

@@ -13,10 +13,11 @@ namespace {
 
 const char* PlatformKey() { return Common::isAndroid() ? "android" : "ios"; }
 
-/// Whether an entry is this app, or its tablet edition.
+/// Whether an entry is this app, or its tablet edition. Every name holds an empty text, so an
+/// entry without a title or a package is never listed either.
 bool IsThisApp(const ItemInfo& item) {
-    if (!item.title.empty() && Contains(Common::GetAppName(), item.title)) return true;
-    return !item.id.empty() && Contains(Common::GetAppPackage() + ".pad", item.id);
+    return Contains(Common::GetAppName(), item.title) ||
+           Contains(Common::GetAppPackage() + ".pad", item.id);
 }
 
 enum class Reader { MoreApps, HouseBanner };

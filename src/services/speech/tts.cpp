@@ -85,14 +85,14 @@ void TTSApiBaidu::SpeakInternal(const std::string& text) { PlayUrl(GetTextUrl(te
 
 void TTS::Init() { ttsApi = std::make_unique<TTSApiBaidu>(); }
 
-void TTS::Speak(const std::string& text) {
+void TTS::Speak(const std::string& text) const {
     if (Common::GetBool(settings_keys::BACKGROUND_MUSIC)) {
         if (const Handle<MusicBgPlay>& music = MusicBgPlay::main()) music->Stop();
     }
     ttsApi->SpeakWeb(text);
 }
 
-void TTS::SpeakWeb(const std::string& text) { ttsApi->SpeakWeb(text); }
+void TTS::SpeakWeb(const std::string& text) const { ttsApi->SpeakWeb(text); }
 
 void TTSCommon::OnCreate() {
     if (!main()) BecomeMain();

@@ -47,8 +47,8 @@ private:
 class TTS : public Singleton<TTS> {
 public:
     void Init();
-    void Speak(const std::string& text);
-    void SpeakWeb(const std::string& text);
+    void Speak(const std::string& text) const;
+    void SpeakWeb(const std::string& text) const;
 
     std::unique_ptr<TTSApiBase> ttsApi;
 };

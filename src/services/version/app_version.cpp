@@ -111,7 +111,7 @@ void AppVersion::OnComment() {
     });
 }
 
-void AppVersion::OnUICommentDidClick(const ItemInfo& item) {
+void AppVersion::OnUICommentDidClick(const ItemInfo& item) const {
     if (callBackCommentClick) callBackCommentClick(&item);
 }
 

@@ -46,7 +46,7 @@ public:
     static std::string GetUrlOfComment(const std::string& source);
     /// The rating: the one configured store's review page, or the store picker.
     void OnComment();
-    void OnUICommentDidClick(const ItemInfo& item);
+    void OnUICommentDidClick(const ItemInfo& item) const;
     void DoComment(const ItemInfo& info);
     /// The review page of the build's own store.
     void GotoComment();

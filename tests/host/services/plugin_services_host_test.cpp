@@ -22,7 +22,7 @@ public:
     void ShareDidFinish(const std::string& text) { messages.push_back("finish " + text); }
     void ShareDidFail(const std::string& text) { messages.push_back("fail " + text); }
     void OnPage(const std::string& text) { messages.push_back("page " + text); }
-    void OnPageFail(const std::string& /*text*/) { messages.push_back("page failed"); }
+    void OnPageFail(const std::string& /*text*/) { messages.emplace_back("page failed"); }
 
     std::vector<std::string> messages;
 };

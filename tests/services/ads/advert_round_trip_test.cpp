@@ -2,7 +2,10 @@
 
 #include "engine/java/java_registry.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "engine/system/screen.h"
+#include "framework/app/gate/app_check_gate.h"
+#include "framework/app/settings/common.h"
 #include "host/ads/ad_host.h"
 #include "services/adconfig/ad_config.h"
 #include "services/ads/ad_kit_common.h"
@@ -193,6 +196,26 @@ TEST_F(AdvertTest, WithoutAdvertsAVideoFailsOnceWithANotice) {
     int notices = 0;
     for (Object* root : Scene::main().roots()) notices += root->name == "HostNotice" ? 1 : 0;
     EXPECT_EQ(notices, 1) << "one notice for the whole walk";
+}
+
+TEST_F(AdvertTest, InterstitialsWaitUntilTheDayOfUsePassesTheAdvertFreeDays) {
+    WriteChannel("vivo");  // A channel that keeps the configured 3 advert-free days.
+    AdKitCommon& front = Start(true);
+    AppCheckGate::SetAppCheckFinished(true);
+    const std::string version = Common::GetAppVersion();
+    Preferences::main().SetInt(settings_keys::FIRST_USE + version, 1);
+    for (const auto& [day, shown] : {std::pair{3, false}, std::pair{4, true}}) {
+        const std::int64_t firstUse =
+            Common::GetCurrentTimeSecond() - std::int64_t{day - 1} * 86'400;
+        Preferences::main().SetString(settings_keys::FIRST_USE_SECOND + version,
+                                      std::to_string(firstUse));
+        ASSERT_EQ(Common::GetDayIndexOfUse(), day);
+        results.clear();
+        front.InitAdInsert();
+        front.ShowAdInsert(100);
+        RunFrames(2);
+        EXPECT_EQ(results.empty(), !shown) << "day " << day;
+    }
 }
 
 TEST_F(AdvertTest, AClosedGateAsksThePlugInForNothing) {

@@ -33,6 +33,7 @@ constexpr const char* kList = R"({"app": [
 
 std::vector<std::string> Titles(const std::vector<ItemInfoPtr>& list) {
     std::vector<std::string> titles;
+    titles.reserve(list.size());
     for (const ItemInfoPtr& item : list) titles.push_back(item->title);
     return titles;
 }
@@ -61,6 +62,17 @@ TEST_F(PromotionTest, BothReadersDropThisAppAndEntriesWithoutALink) {
     EXPECT_EQ(banner[1]->appid, "22") << "the house banner reads TapTap's id";
     EXPECT_EQ(banner[1]->icon, "https://i/2.png");
     EXPECT_TRUE(banner[1]->description.empty());
+
+    constexpr const char* kNameless = R"({"app": [
+      {"title": "", "pic": "p", "icon": "i", "PACKAGE": {"android": "org.a"},
+       "APPID": {"xiaomi": "1", "taptap": "1"}, "URL": {"android": "https://u/a"}},
+      {"title": "b", "pic": "p", "icon": "i", "PACKAGE": {"android": ""},
+       "APPID": {"xiaomi": "2", "taptap": "2"}, "URL": {"android": "https://u/b"}}]})";
+    for (const auto read : {&MoreAppParser::parserJson, &MoreAppParser::parserJsonAdBanner}) {
+        std::vector<ItemInfoPtr> nameless;
+        read(ToBytes(kNameless), nameless);
+        EXPECT_TRUE(nameless.empty()) << "no title or no package: never listed";
+    }
 }
 
 TEST_F(PromotionTest, AnEntryWithoutARequiredKeyStopsTheReading) {
