@@ -23,7 +23,7 @@ void UIButtonWord::UpdateItem(const WordItemInfoPtr& info) {
     if (textTitle) textTitle->SetText(info->title);
 }
 
-void UIButtonWord::OnClickItem() {
+void UIButtonWord::OnClickItem() const {
     if (Common::appKeyName() == "Image") return;
     PopUpManager* popups = PopUpManager::main();
     if (!popups) return;

@@ -14,7 +14,7 @@ public:
     static constexpr const char* kDetailPrefab = "App/Prefab/Game/UIWordDetail";
 
     void UpdateItem(const WordItemInfoPtr& info);
-    void OnClickItem();
+    void OnClickItem() const;
 
     Handle<Image> imageBg;
     Handle<UIText> textTitle;

@@ -1,5 +1,7 @@
 #include "game/cells/ui_letter_item.h"
 
+#include <array>
+
 #include "engine/animation/tween.h"
 #include "engine/base/log.h"
 #include "engine/canvas/image.h"
@@ -11,7 +13,7 @@ namespace zilun {
 
 namespace {
 
-const std::vector<std::string_view> kStatusNames = {
+constexpr std::array<std::string_view, 10> kStatusNames = {
     "NORMAL",   "LOCK",       "UNLOCK",           "DUPLICATE",    "HIDE",
     "LOCK_SEL", "LOCK_UNSEL", "ALL_RIGHT_ANSWER", "RIGHT_ANSWER", "ERROR_ANSWER"};
 
@@ -42,6 +44,19 @@ CellLook LookOf(UILetterItem::Status st) {
     return {"LetterBgNormal", true, Ink::Dark, false, false};
 }
 
+/// A cell found again shakes about its centre for a moment and comes to rest upright; `settle`
+/// then runs.
+template <class Cell>
+Handle<Component> ShakeThenSettle(Cell& cell, void (*settle)(Cell&)) {
+    cell.transform().rotation = 0;
+    return Tween::ShakeRotation(30, 10, UILetterItem::kShakeSeconds)
+        .OnComplete(cell.WhileAlive([&cell, settle] {
+            cell.transform().rotation = 0;
+            settle(cell);
+        }))
+        .Play(cell.object());
+}
+
 }  // namespace
 
 ZILUN_COMPONENT(UILetterItem, UIView) {
@@ -52,7 +67,7 @@ ZILUN_COMPONENT(UILetterItem, UIView) {
     schema.Field("colorText", &UILetterItem::colorText);
     schema.Field("colorTextOnDark", &UILetterItem::colorTextOnDark);
     schema.Field("colorTextError", &UILetterItem::colorTextError);
-    schema.Enum("status", &UILetterItem::status, kStatusNames);
+    schema.Enum("status", &UILetterItem::status, {kStatusNames.begin(), kStatusNames.end()});
     schema.Handler("OnClickItem", &UILetterItem::OnClickItem);
 }
 
@@ -94,13 +109,8 @@ void UILetterItem::SetStatus(Status st) {
 
 void UILetterItem::Shake() {
     if (Component* running = shake_.get()) running->Destroy();
-    transform().rotation = 0;
-    shake_ = Tween::ShakeRotation(30, 10, kShakeSeconds)
-                 .OnComplete(WhileAlive([this] {
-                     transform().rotation = 0;
-                     SetStatus(Status::UNLOCK);
-                 }))
-                 .Play(object());
+    shake_ = ShakeThenSettle<UILetterItem>(
+        *this, [](UILetterItem& cell) { cell.SetStatus(Status::UNLOCK); });
 }
 
 void UILetterItem::UpdateItem(const std::string& letter) {
@@ -119,15 +129,11 @@ void UILetterItem11::SetStatus(Status st) {
     SetActive(textTitle.get(), !locked);
     SetActive(imageIcon.get(), locked);
     if (st != Status::DUPLICATE) return;
-    Tween::ShakeRotation(30, 10, UILetterItem::kShakeSeconds)
-        .OnComplete(WhileAlive([this] {
-            transform().rotation = 0;
-            SetStatus(Status::UNLOCK);
-        }))
-        .Play(object());
+    ShakeThenSettle<UILetterItem11>(*this,
+                                    [](UILetterItem11& cell) { cell.SetStatus(Status::UNLOCK); });
 }
 
-void UILetterItem11::UpdateItem(const std::string& letter) {
+void UILetterItem11::UpdateItem(const std::string& letter) const {
     if (textTitle) textTitle->SetText(letter);
 }
 

@@ -77,7 +77,7 @@ public:
 
     void SetStatus(Status st);
     Status GetStatus() const { return status; }
-    void UpdateItem(const std::string& letter);
+    void UpdateItem(const std::string& letter) const;
 
     Handle<Image> imageBg;
     Handle<Image> imageIcon;

@@ -4,7 +4,7 @@
 
 namespace zilun {
 
-void FinishLinks::ShowShop(IPopViewControllerDelegate* dele) {
+void FinishLinks::ShowShop(IPopViewControllerDelegate* dele) const {
     if (showShop) {
         showShop(dele);
     } else {
@@ -12,11 +12,11 @@ void FinishLinks::ShowShop(IPopViewControllerDelegate* dele) {
     }
 }
 
-void FinishLinks::ShowAdVideo() {
+void FinishLinks::ShowAdVideo() const {
     if (showAdVideo) showAdVideo();
 }
 
-void FinishLinks::OnComment() {
+void FinishLinks::OnComment() const {
     if (onComment) onComment();
 }
 

@@ -14,11 +14,11 @@ class IPopViewControllerDelegate;
 class FinishLinks : public Singleton<FinishLinks> {
 public:
     /// Opens the coin shop over the root controller; `dele` hears when it closes.
-    void ShowShop(IPopViewControllerDelegate* dele);
+    void ShowShop(IPopViewControllerDelegate* dele) const;
     /// Plays a rewarded video; its answer reaches the advert listener of the game services.
-    void ShowAdVideo();
+    void ShowAdVideo() const;
     /// Rates the app: its store's review page, or the store picker.
-    void OnComment();
+    void OnComment() const;
 
     std::function<void(IPopViewControllerDelegate*)> showShop;
     std::function<void()> showAdVideo;

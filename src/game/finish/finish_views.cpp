@@ -165,9 +165,12 @@ void UIGameFinish::LayOut() {
         const float s = Common::GetMaxFitScale(
             static_cast<float>(tex.width()), static_cast<float>(tex.height()), canvas.x, canvas.y);
         imageBg->transform().scale = Vec2(s);
+        // The centre of the screen, in whole pixels.
         const Screen& screen = Screen::main();
-        imageBg->transform().SetWorldPosition(Vec3(static_cast<float>(screen.width() / 2),
-                                                   static_cast<float>(screen.height() / 2), 0));
+        const int halfWidth = screen.width() / 2;
+        const int halfHeight = screen.height() / 2;
+        imageBg->transform().SetWorldPosition(
+            Vec3(static_cast<float>(halfWidth), static_cast<float>(halfHeight), 0));
     }
     const Vec2 size = transform().size();
     const float side = 0.9f * std::min(size.x, size.y - 2 * GameManager::main().heightAdCanvas);
@@ -207,7 +210,7 @@ void UIGameFinish::OnClickBtnContinue() {
     LevelManager::main().GotoNextLevel();
 }
 
-void UIGoldBar::UpdateGold() {
+void UIGoldBar::UpdateGold() const {
     if (!textGold) return;
     textGold->SetText(std::to_string(Common::gold()));
     textGold->transform().SetWidth(static_cast<float>(

@@ -71,7 +71,7 @@ protected:
 class UIGoldBar : public UIView, public IPopViewControllerDelegate {
 public:
     void LayOut() override {}
-    void UpdateGold();
+    void UpdateGold() const;
     void OnClickGold();
     void OnPopViewControllerDidClose(PopViewController& controller) override;
 

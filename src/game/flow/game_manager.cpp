@@ -10,6 +10,11 @@ namespace zilun {
 
 void GameManager::GotoGame(UIViewController* fromController) {
     fromUIViewController = fromController;
+    // Without its template the page would open empty, with no way back off it.
+    if (!GameViewController::main().gameBasePrefab) {
+        LOG_ERROR("GotoGame: there is no game screen to open");
+        return;
+    }
     if (fromController && fromController->naviController) {
         fromController->naviController->Push(&GameViewController::main());
     }

@@ -12,7 +12,8 @@ class UIViewController;
 /// the game screen's layout keeps clear.
 class GameManager : public Singleton<GameManager> {
 public:
-    /// Pushes the game page on the navigation of `fromController`, when it has one.
+    /// Pushes the game page on the navigation of `fromController`, when it has one and the game
+    /// screen's template was found.
     void GotoGame(UIViewController* fromController);
     /// Builds the current level again from scratch.
     void GotoPlayAgain();

@@ -28,7 +28,7 @@ ZILUN_COMPONENT(UIGameBase, UIView) {
     schema.Handler("OnClickBtnBack", &UIGameBase::OnClickBtnBack);
 }
 
-void UIGameBase::Init() {
+void UIGameBase::Init() const {
     LOG_DEBUG("UIGameBase Init");
     SetActive(btnShare.get(), Config::main().isHaveShare());
     UpdateBtnMusic();
@@ -63,7 +63,7 @@ void UIGameBase::OnUIShareDidClick(const ItemInfo& item) {
                                   Config::main().shareAppUrl());
 }
 
-void UIGameBase::OnClickBtnMusic() {
+void UIGameBase::OnClickBtnMusic() const {
     const bool wasOn = Common::GetBool(settings_keys::BACKGROUND_MUSIC);
     Common::SetBool(settings_keys::BACKGROUND_MUSIC, !wasOn);
     if (MusicBgPlay* music = MusicBgPlay::main()) {
@@ -76,7 +76,7 @@ void UIGameBase::OnClickBtnMusic() {
     UpdateBtnMusic();
 }
 
-void UIGameBase::UpdateBtnMusic() {
+void UIGameBase::UpdateBtnMusic() const {
     if (btnMusic) btnMusic->UpdateSwitch(Common::GetBool(settings_keys::BACKGROUND_MUSIC));
 }
 
@@ -139,6 +139,10 @@ void UIGameBase::ShowAdVideoFailAlert() {
 
 void UIGameBase::ShowParentGate(std::function<void()> callbackClose) {
     ScreenRouter::main().ShowParentGate(std::move(callbackClose));
+}
+
+void UIGameBase::PlaySoundFromResource(const std::string& file) {
+    AudioUtil::PlayFileResource(file);
 }
 
 }  // namespace zilun

@@ -27,7 +27,7 @@ public:
     static constexpr const char* STR_KEYNAME_VIEWALERT_ADVIDEO_FAIL =
         "keyname_viewalert_advideo_fail";
 
-    void Init();
+    void Init() const;
 
     virtual void OnUIShareDidClick(const ItemInfo& item);
     /// The base step of every level build: the place's table, the advert listener, an empty world.
@@ -45,8 +45,8 @@ public:
     void UpdateLanguageGame();
     void OnClickBtnShare();
     void ShowShare();
-    void OnClickBtnMusic();
-    void UpdateBtnMusic();
+    void OnClickBtnMusic() const;
+    void UpdateBtnMusic() const;
     void LayoutChildBase();
     /// Asks for an interstitial after a won level, except on the first level of a place.
     void ShowAdInsert(int step, bool isAlwasy);
@@ -61,6 +61,8 @@ public:
     }
     void ShowAdVideoFailAlert();
     void ShowParentGate(std::function<void()> callbackClose);
+    /// Plays a sound on the scene's "AudioPlayer", whatever the sound switch says.
+    static void PlaySoundFromResource(const std::string& file);
 
     Handle<UIButton> btnShare;
     Handle<UIButton> btnMusic;

@@ -118,9 +118,9 @@ Vec3 UILetterConnect::GetItemPos(int idx) const {
     return {r * std::cos(angle), r * std::sin(angle), 0};
 }
 
-void UILetterConnect::ShowText(bool isShow) { SetActive(imageTitle.get(), isShow); }
+void UILetterConnect::ShowText(bool isShow) const { SetActive(imageTitle.get(), isShow); }
 
-void UILetterConnect::UpdateText(const std::string& str) {
+void UILetterConnect::UpdateText(const std::string& str) const {
     if (!textTitle) return;
     textTitle->SetText(str);
     if (!imageTitle) return;
@@ -130,14 +130,14 @@ void UILetterConnect::UpdateText(const std::string& str) {
 }
 
 void UILetterConnect::RunItemAnimate(LetterConnect& lc, UICellWord& cellword, UIGameBase* game,
-                                     OnComplete onComplete) {
+                                     const OnComplete& onComplete) {
     const ItemInfoPtr level =
         GameLevelParse::main().GetGuankaItemInfo(LevelManager::main().gameLevel());
     const bool toBoard = level && level->gameType == "Image";
     Camera* camera = Common::GetMainCamera();
     // One landing is enough: the completion usually rebuilds the copies, and must not run twice.
     auto landed = std::make_shared<bool>(false);
-    const std::vector<int> path = lc.listIndexClick();
+    const std::vector<int>& path = lc.listIndexClick();
     for (std::size_t k = 0; k < path.size(); ++k) {
         const int letter = path[k];
         if (letter < 0 || static_cast<std::size_t>(letter) >= listItem.size()) continue;

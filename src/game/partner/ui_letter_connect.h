@@ -42,13 +42,13 @@ public:
     Vec3 GetItemPos(int idx) const;
     void ClearLetterItem();
 
-    void ShowText(bool isShow);
-    void UpdateText(const std::string& str);
+    void ShowText(bool isShow) const;
+    void UpdateText(const std::string& str) const;
 
     /// Flies copies of the path's letters from the wheel into the cells of `cellword`, or to the
     /// board of `game` for a picture level. `onComplete` runs once, when the first copy lands.
     void RunItemAnimate(LetterConnect& lc, UICellWord& cellword, UIGameBase* game,
-                        OnComplete onComplete);
+                        const OnComplete& onComplete);
 
     /// Puts the bubble and the buttons around the wheel's disc, given by its centre and diameter
     /// in this view's space. Until then they stand around the largest square of the view.

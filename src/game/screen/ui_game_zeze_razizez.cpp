@@ -6,7 +6,6 @@
 #include "content/levels/place/language_manager.h"
 #include "content/levels/place/level_manager.h"
 #include "engine/base/log.h"
-#include "engine/base/strings.h"
 #include "engine/template/schema.h"
 #include "engine/world/camera.h"
 #include "framework/app/caches/prefab_cache.h"
@@ -24,6 +23,7 @@
 #include "framework/ui/widgets/ui_image.h"
 #include "framework/ui/widgets/ui_text.h"
 #include "game/flow/game_manager.h"
+#include "game/lists/rules/list_rules.h"
 #include "game/screen/game_zeze_razizez.h"
 
 namespace zilun {
@@ -87,12 +87,6 @@ const Prefab<UIWordContentBase>* UIGameZezeRazizez::BoardPrefabFor(
     }
     if (gameType == "WordList") return &uiWordAnswerPrefab;
     return nullptr;
-}
-
-std::string UIGameZezeRazizez::LevelTitle(const std::string& pattern, int level) {
-    const std::string number = std::to_string(level + 1);
-    if (Contains(pattern, "xxx")) return ReplaceAll(pattern, "xxx", number);
-    return pattern + number;
 }
 
 void UIGameZezeRazizez::UpdateGuankaLevel(int level) {
@@ -160,15 +154,15 @@ void UIGameZezeRazizez::UpdateGuankaLevel(int level) {
     LayOut();
 }
 
-void UIGameZezeRazizez::UpdateLevelTitle() {
+void UIGameZezeRazizez::UpdateLevelTitle() const {
     if (!textTitle) return;
     const auto info = GameLevelParse::main().GetItemInfo();
     if (info && info->gameType == "Poem") {
         textTitle->SetText(info->id);
         return;
     }
-    textTitle->SetText(
-        LevelTitle(Language::main().GetString("GAME_LEVEL"), LevelManager::main().gameLevel()));
+    textTitle->SetText(NumberedTitle(Language::main().GetString("GAME_LEVEL"),
+                                     LevelManager::main().gameLevel() + 1));
 }
 
 void UIGameZezeRazizez::LayOut() {
@@ -211,7 +205,7 @@ void UIGameZezeRazizez::LayOut() {
     }
 }
 
-void UIGameZezeRazizez::PlacePartnerOverWheel() {
+void UIGameZezeRazizez::PlacePartnerOverWheel() const {
     UILetterConnect* partner = uiLetterConnect.get();
     const LetterConnect* wheel = game ? game->letterConnect.get() : nullptr;
     const Camera* camera = Common::GetMainCamera();
@@ -226,7 +220,7 @@ void UIGameZezeRazizez::PlacePartnerOverWheel() {
     partner->PlaceAroundDisc(localCentre, 2 * (localEdge.x - localCentre.x));
 }
 
-void UIGameZezeRazizez::UpdateGold() {
+void UIGameZezeRazizez::UpdateGold() const {
     if (!textGold) return;
     const std::string text =
         Language::main().GetString("STR_GOLD") + ":" + std::to_string(Common::gold());

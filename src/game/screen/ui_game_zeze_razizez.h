@@ -41,10 +41,10 @@ public:
     void LayOut() override;
     UIWordContentBase* board() const override { return uiWordContent.get(); }
 
-    void UpdateLevelTitle();
+    void UpdateLevelTitle() const;
     /// The partner's bubble and buttons go round the wheel's disc as the player sees it.
-    void PlacePartnerOverWheel();
-    void UpdateGold();
+    void PlacePartnerOverWheel() const;
+    void UpdateGold() const;
     void OnGameWin() { DoGameWin(false); }
     void DoGameWin(bool istips);
     void OnNotEnoughGold(bool isUpdate);
@@ -54,8 +54,6 @@ public:
 
     /// The board template for a level's game type; none for an unknown type.
     const Prefab<UIWordContentBase>* BoardPrefabFor(const std::string& gameType) const;
-    /// "GAME_LEVEL" with the level's number for each "xxx", or appended without one.
-    static std::string LevelTitle(const std::string& pattern, int level);
 
     void OnLetterConnectDidRightAnswer(LetterConnect& lc, int idx) override;
     void OnLetterConnectDidUpdateItem(LetterConnect& lc,

@@ -19,7 +19,7 @@ void LetterItem::OnCreate() {
     if (auto* glow = objSpriteSel->Get<Graphic>()) glow->color = glow->color.WithAlpha(0);
 }
 
-void LetterItem::UpdateItem(const std::string& letter) {
+void LetterItem::UpdateItem(const std::string& letter) const {
     if (textTitle) textTitle->text = letter;
 }
 

@@ -16,7 +16,7 @@ public:
 
     void LayOut() override {}
     /// Sets the character (the wheel usually writes `textTitle` directly).
-    void UpdateItem(const std::string& letter);
+    void UpdateItem(const std::string& letter) const;
     /// Brings up the glow and plays the pick sound.
     void OnItemDidSelect();
     /// Lets the glow fade, silently.

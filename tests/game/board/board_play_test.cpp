@@ -136,6 +136,29 @@ TEST_F(BoardPlayTest, AWordListFliesTheLettersIntoTheRowAndBuildsTheWheelAgain) 
     EXPECT_TRUE(screen().isWinPending());
 }
 
+TEST_F(BoardPlayTest, AWheelBuiltAgainUnderTheFingerDropsThePathDrawnOnTheOldOne) {
+    UseAppKey("ZezeRazizez");
+    UsePlace(R"({"id": "chapter1", "game": "WordList", "gameId": "ZezeRazizez"})");
+    WriteAsset("GameRes/guanka/Chapter_1.txt",
+               R"({"levels": [{"l": "A|E|T", "r": "AT|EAT|TEA", "e": ""}]})");
+    OpenGame();
+    UIWordList& list = *board<UIWordAnswer>().uiWordList;
+    Draw(LettersOf("EAT"));
+
+    // The next word is half drawn when the flown letters land and the wheel is built again.
+    const std::vector<int> tea = LettersOf("TEA");
+    driver().Down(LetterOnScreen(tea[0]));
+    driver().Move(LetterOnScreen(tea[1]));
+    ASSERT_EQ(wheel().listIndexClick().size(), 2u);
+    Settle(1.5f);
+    EXPECT_TRUE(wheel().listIndexClick().empty());
+    EXPECT_TRUE(wheel().listLine.empty()) << "no stroke is left over the new letters";
+
+    driver().Up(BesideLetters());
+    EXPECT_EQ(list.GetItem(2).GetItem(0).GetStatus(), Status::LOCK);
+    EXPECT_EQ(list.GetItem(1).GetItem(0).GetStatus(), Status::UNLOCK);
+}
+
 TEST_F(BoardPlayTest, DrawingAPoemLineFillsItsBlanks) {
     UseAppKey("Poem");
     UsePlace(R"({"id": "poem2", "game": "Text", "gameId": "Poem", "language": "poem"})");

@@ -114,6 +114,7 @@ TEST_F(WordAnswerTest, TheWheelTakesTheLettersOfTheNextRowByTheCountOfRowsOpened
 TEST_F(WordAnswerTest, RowsThatDoNotFitStandInTwoColumnsWithinTheList) {
     UseAppKey("ZezeRazizez");
     std::vector<std::string> answers;
+    answers.reserve(12);
     for (int i = 0; i < 12; ++i) answers.push_back(std::string("AB") + static_cast<char>('C' + i));
     UseLevels({WordList(answers)});
     UIWordAnswer& board = Board();

@@ -117,7 +117,7 @@ protected:
     static WordItemInfoPtr FillLevel(const std::vector<Cell>& cells, std::vector<int> blanks) {
         WordItemInfoPtr level = Level("FillBox");
         for (const Cell& cell : cells) {
-            level->listWord.push_back(cell.word);
+            level->listWord.emplace_back(cell.word);
             level->listPosX.push_back(cell.x);
             level->listPosY.push_back(cell.y);
         }

@@ -78,6 +78,7 @@ TEST_F(WordImageTextTest, APoemLineBlanksOneTwoOrThreeCharactersAndNeverItsPunct
     const std::string line = "床前明月光，疑是地上霜。";
     const std::vector<std::string> characters = utf8::Characters(line);
     std::vector<WordItemInfoPtr> levels;
+    levels.reserve(10);
     for (int i = 0; i < 10; ++i) levels.push_back(PoemLevel({line}));
     for (int level = 0; level < 10; ++level) {
         UseLevels(levels, level);
@@ -124,6 +125,7 @@ TEST_F(WordImageTextTest, EveryBlankShowsIncludingOneOnTheLastCharacter) {
 TEST_F(WordImageTextTest, AShortLineGetsNoMoreBlanksThanCharacters) {
     UseAppKey("Poem");
     std::vector<WordItemInfoPtr> levels;
+    levels.reserve(5);
     for (int i = 0; i < 5; ++i) levels.push_back(PoemLevel({"春晓"}));
     UseLevels(levels, 4);  // three blanks are due
     UIWordImageText& board = Board();
@@ -134,6 +136,7 @@ TEST_F(WordImageTextTest, AShortLineGetsNoMoreBlanksThanCharacters) {
 TEST_F(WordImageTextTest, DrawingThePoemLineFinishesAllItsBlanksAndShowsThem) {
     UseAppKey("Poem");
     std::vector<WordItemInfoPtr> levels;
+    levels.reserve(5);
     for (int i = 0; i < 5; ++i) levels.push_back(PoemLevel({"千山鸟飞绝", "万径人踪灭"}));
     UseLevels(levels, 4);
     UIWordImageText& board = Board();

@@ -27,8 +27,9 @@ TEST(ListRulesTest, ItemSizesFollowTheCellAndTheAppType) {
     EXPECT_EQ(GuankaCellBaseSize(0, "ZezeRazizez"), 192);
 }
 
-TEST(ListRulesTest, ANumberFillsThePlaceholderOrFollowsTheText) {
+TEST(ListRulesTest, ANumberFillsEveryPlaceholderOrFollowsTheText) {
     EXPECT_EQ(NumberedTitle("第xxx章", 3), "第3章");
+    EXPECT_EQ(NumberedTitle("xxx/xxx", 1), "1/1");
     EXPECT_EQ(NumberedTitle("Chapter ", 12), "Chapter 12");
 }
 

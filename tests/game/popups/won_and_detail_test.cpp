@@ -176,6 +176,21 @@ TEST_F(WonAndDetailTest, ARiddleShowsQuestionAnswerAndCategoryAndReplayCloses) {
     EXPECT_FALSE(IsOpen(*pop));
 }
 
+TEST_F(WonAndDetailTest, ARiddleTurnedOnItsSideKeepsItsAnswerPlaqueWhole) {
+    // A turn lays the card out once more while its column may still be that of the old shape.
+    for (const Size& turned : {Size{2732, 2048}, Size{2048, 2732}, Size{300, 2400}}) {
+        PlayFirstLevel("riddle", {1242, 2688});
+        auto* pop = Open<UIGameWinRiddle>("AppCommon/Prefab/Game/GameFinish/UIGameWinRiddle");
+        ASSERT_NE(pop, nullptr);
+        driver().Resize(turned);
+        Wait(0.5f);
+        const Rect plaque = Driver::RectOf(*pop->textAnswer->object().parent());
+        EXPECT_GE(plaque.width + 1, 2 * plaque.height)
+            << turned.x << "x" << turned.y << ": the plaque is at least twice as wide as high";
+        StopEngine();
+    }
+}
+
 TEST_F(WonAndDetailTest, TheWordPopUpHasAButtonForEachWordAndEachOpensItsMeaning) {
     PlayFirstLevel("words");
     const WordItemInfoPtr level = GameLevelParse::main().GetItemInfo();

@@ -298,6 +298,17 @@ TEST_F(GameScreenTest, ALevelWithoutLettersShowsAnEmptyWheelAndBackStillWorks) {
     EXPECT_TRUE(navi.uiNaviBar->object().isActiveInScene());
 }
 
+TEST_F(GameScreenTest, WithoutItsTemplateTheGamePageIsNotOpened) {
+    Open({"春风"});
+    TapObject("BtnBack");
+    Settle(0.5f);
+    ASSERT_EQ(navi.listController().size(), 1u);
+    GameViewController::main().gameBasePrefab = nullptr;  // as when the template failed to load
+    GameManager::main().GotoGame(&levelsPage);
+    Settle(0.5f);
+    EXPECT_EQ(navi.listController().size(), 1u) << "an empty page would leave no way back";
+}
+
 TEST_F(GameScreenTest, APlaceWithoutLevelsOpensEmptyAndBackStillWorks) {
     WriteAsset(
         "GameRes/place/place_list.json",
@@ -310,12 +321,6 @@ TEST_F(GameScreenTest, APlaceWithoutLevelsOpensEmptyAndBackStillWorks) {
     driver().Back();
     Settle(0.5f);
     EXPECT_EQ(navi.rootController, &levelsPage);
-}
-
-TEST(LevelTitle, PutsTheNumberInPlaceOfEachMarkOrAfterTheText) {
-    EXPECT_EQ(UIGameZezeRazizez::LevelTitle("第xxx关", 4), "第5关");
-    EXPECT_EQ(UIGameZezeRazizez::LevelTitle("xxx/xxx", 0), "1/1");
-    EXPECT_EQ(UIGameZezeRazizez::LevelTitle("Level ", 4), "Level 5");
 }
 
 }  // namespace

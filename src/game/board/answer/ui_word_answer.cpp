@@ -92,7 +92,7 @@ UIGameBase* UIWordAnswer::HostScreen() const {
     return nullptr;
 }
 
-void UIWordAnswer::OnFlightLanded() {
+void UIWordAnswer::OnFlightLanded() const {
     const WordItemInfoPtr level = GameLevelParse::main().GetItemInfo();
     if (level && level->gameType != "Image") {
         GameLevelParse::main().UpdateLetterString(indexAnswer);

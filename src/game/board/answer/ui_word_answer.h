@@ -46,7 +46,7 @@ protected:
 
 private:
     /// After the first letter lands: the wheel for the next word, and the list scrolled to it.
-    void OnFlightLanded();
+    void OnFlightLanded() const;
     /// The game screen that shows this board.
     UIGameBase* HostScreen() const;
 };

@@ -163,7 +163,7 @@ UICellWord* UIWordList::GetFirstLockItem() const {
     return nullptr;
 }
 
-void UIWordList::SetContentHeight(float h) {
+void UIWordList::SetContentHeight(float h) const {
     if (objScrollContent) {
         Transform& content = objScrollContent->transform();
         content.SetSize({content.width(), h});

@@ -33,8 +33,8 @@ public:
     bool CheckAllAnswerFinish() const;
     /// The first row, in answer order, whose first cell is locked; null when there is none.
     UICellWord* GetFirstLockItem() const;
-    void SetStatus(int idx, UILetterItem::Status st) { GetItem(idx).SetStatus(st); }
-    void SetContentHeight(float h);
+    void SetStatus(int idx, UILetterItem::Status st) const { GetItem(idx).SetStatus(st); }
+    void SetContentHeight(float h) const;
     /// Scrolls so that row `idx` shows, once it would pass the end of its page.
     void GotoListIndex(int idx);
     void SetScrollViewPage(int page);

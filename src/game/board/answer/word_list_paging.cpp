@@ -44,7 +44,8 @@ WordListPaging PageWordList(int count, float rowHeight, float listHeight, bool i
 
 float ScrollOffsetForRow(int idx, int colTotal, float rowHeight, float listHeight) {
     if (rowHeight <= 0 || listHeight <= 0) return -1;
-    const float top = rowHeight * static_cast<float>(idx / std::max(colTotal, 1));
+    const int line = idx / std::max(colTotal, 1);  // rows stand colTotal to a line
+    const float top = rowHeight * static_cast<float>(line);
     const float pageEnd = listHeight * (std::floor(top / listHeight) + 1);
     if (top < pageEnd - rowHeight) return -1;
     return top - rowHeight;

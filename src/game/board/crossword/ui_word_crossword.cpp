@@ -129,15 +129,7 @@ bool UIWordCrossword::IsItemRightAnswer(const UILetterItem& ui) const {
 }
 
 void UIWordCrossword::ScanItem(int idxRow, int idxCol) {
-    const auto finish = [](const std::vector<UILetterItem*>& cells) {
-        if (std::any_of(cells.begin(), cells.end(),
-                        [](const UILetterItem* c) { return c->GetStatus() == Status::LOCK; })) {
-            return;
-        }
-        for (UILetterItem* cell : cells) cell->SetStatus(Status::ALL_RIGHT_ANSWER);
-    };
-    finish(RowCells(idxRow));
-    finish(ColCells(idxCol));
+    ScanLines(idxRow, idxCol, [](Status st) { return st != Status::LOCK; });
 }
 
 }  // namespace zilun

@@ -18,12 +18,6 @@ int AsInt(Status st) { return static_cast<int>(st); }
 
 bool IsRight(Status st) { return st == Status::RIGHT_ANSWER || st == Status::ALL_RIGHT_ANSWER; }
 
-bool IsComplete(const std::vector<UILetterItem*>& cells) {
-    return std::all_of(cells.begin(), cells.end(), [](const UILetterItem* c) {
-        return IsRight(c->GetStatus()) || c->GetStatus() == Status::NORMAL;
-    });
-}
-
 }  // namespace
 
 void UIWordFillBox::UpdateItem() {
@@ -170,14 +164,7 @@ int UIWordFillBox::GetFirstUnFinishAnswer() const {
 }
 
 void UIWordFillBox::ScanItem(int idxRow, int idxCol) {
-    const std::vector<UILetterItem*> rowCells = RowCells(idxRow);
-    if (IsComplete(rowCells)) {
-        for (UILetterItem* cell : rowCells) cell->SetStatus(Status::ALL_RIGHT_ANSWER);
-    }
-    const std::vector<UILetterItem*> colCells = ColCells(idxCol);
-    if (IsComplete(colCells)) {
-        for (UILetterItem* cell : colCells) cell->SetStatus(Status::ALL_RIGHT_ANSWER);
-    }
+    ScanLines(idxRow, idxCol, [](Status st) { return IsRight(st) || st == Status::NORMAL; });
 }
 
 }  // namespace zilun

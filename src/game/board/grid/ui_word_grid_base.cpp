@@ -145,4 +145,14 @@ std::vector<UILetterItem*> UIWordGridBase::ColCells(int idxCol) const {
     return cells;
 }
 
+void UIWordGridBase::ScanLines(int idxRow, int idxCol, bool (*done)(UILetterItem::Status)) const {
+    for (const std::vector<UILetterItem*>& cells : {RowCells(idxRow), ColCells(idxCol)}) {
+        const bool complete =
+            std::all_of(cells.begin(), cells.end(),
+                        [done](const UILetterItem* c) { return done(c->GetStatus()); });
+        if (!complete) continue;
+        for (UILetterItem* cell : cells) cell->SetStatus(UILetterItem::Status::ALL_RIGHT_ANSWER);
+    }
+}
+
 }  // namespace zilun

@@ -59,6 +59,9 @@ protected:
     /// Every cell of a row, or of a column.
     std::vector<UILetterItem*> RowCells(int idxRow) const;
     std::vector<UILetterItem*> ColCells(int idxCol) const;
+    /// Turns row `idxRow` to the all-right look when every one of its cells is `done`; then the
+    /// same for column `idxCol`.
+    void ScanLines(int idxRow, int idxCol, bool (*done)(UILetterItem::Status)) const;
 };
 
 }  // namespace zilun

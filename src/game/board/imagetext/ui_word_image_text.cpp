@@ -15,6 +15,7 @@
 #include "framework/app/settings/common.h"
 #include "framework/app/texture/texture_util.h"
 #include "framework/app/util/util.h"
+#include "framework/layout/layouts/lay_out_relation.h"
 #include "framework/ui/widgets/ui_image.h"
 #include "framework/ui/widgets/ui_text.h"
 #include "game/board/answer/ui_word_list.h"
@@ -67,7 +68,7 @@ std::string UIWordImageText::PoemLine() const {
     return level->listPoemContent.front()->content;
 }
 
-void UIWordImageText::ShowPartsFor(const WordItemInfo& level) {
+void UIWordImageText::ShowPartsFor(const WordItemInfo& level) const {
     const bool isText = level.gameType == "Text";
     SetActive(objText.get(), isText);
     SetActive(imagePic.get(), !isText);
@@ -93,6 +94,13 @@ void UIWordImageText::LayOut() {
         rect.SetOffsets(Vec2(16), Vec2(-16));
         HugPicture(rect);
     }
+    // An idiom's picture that scales to its frame takes half of it.
+    if (RawImage* pic = imagePic.get(); pic && Common::appKeyName() == "Idiom") {
+        if (auto* scale = pic->object().Get<LayOutScale>()) {
+            scale->ratio = 0.5f;
+            scale->LayOut();
+        }
+    }
     if (UICellWord* row = uiAnswerRow.get(); row && objAnswer) {
         const Vec2 area = objAnswer->transform().size();
         row->transform().SetSize(area);
@@ -101,7 +109,7 @@ void UIWordImageText::LayOut() {
     }
 }
 
-void UIWordImageText::HugPicture(Transform& frame) {
+void UIWordImageText::HugPicture(Transform& frame) const {
     // The mount keeps the picture's shape, so that no wide band of empty paper flanks it.
     const RawImage* pic = imagePic.get();
     if (!pic || !pic->texture || !pic->object().isActive()) return;
@@ -329,19 +337,19 @@ void UIWordImageText::OnAddWord(const std::string& word) {
     if (k < static_cast<int>(listAnswerInfo.size())) ShowLine(GetDisplayText(true, false, k, word));
 }
 
-void UIWordImageText::ShowLine(const std::string& text) {
+void UIWordImageText::ShowLine(const std::string& text) const {
     if (textLine0) textLine0->SetText(SeparateBlanks(text, STR_UNKNOWN_WORD));
 }
 
-void UIWordImageText::UpdateGameWordString(const std::string& str) {
+void UIWordImageText::UpdateGameWordString(const std::string& str) const {
     if (textLine0) textLine0->SetText(str);
 }
 
-void UIWordImageText::SetWordColor(Color color) {
+void UIWordImageText::SetWordColor(Color color) const {
     if (textTitle) textTitle->SetColor(color);
 }
 
-void UIWordImageText::SetFontSize(int size) {
+void UIWordImageText::SetFontSize(int size) const {
     if (textTitle) textTitle->SetFontSize(size);
 }
 

@@ -48,9 +48,9 @@ public:
     /// `listIndexGuanka`, the line's character positions that are not punctuation.
     std::vector<std::string> GetSplitStringByAnswerIndex(const std::vector<int>& listIndex,
                                                          const std::vector<int>& listIndexGuanka);
-    void UpdateGameWordString(const std::string& str);
-    void SetWordColor(Color color);
-    void SetFontSize(int size);
+    void UpdateGameWordString(const std::string& str) const;
+    void SetWordColor(Color color) const;
+    void SetFontSize(int size) const;
     /// Whether the level is a poem line with blanks.
     bool isPoemLine() const { return !listIndexAnswer.empty(); }
 
@@ -81,13 +81,13 @@ private:
     WordItemInfoPtr Level() const;
     std::string PoemLine() const;
     /// Shows the parts that suit the level's type.
-    void ShowPartsFor(const WordItemInfo& level);
+    void ShowPartsFor(const WordItemInfo& level) const;
     void BuildAnswerRow(const WordItemInfo& level);
     /// Opens the answer's row and shows the found characters once the level is solved.
     void ShowFound();
     /// Puts `text` on the main line, each blank apart from the next.
-    void ShowLine(const std::string& text);
-    void HugPicture(Transform& frame);
+    void ShowLine(const std::string& text) const;
+    void HugPicture(Transform& frame) const;
 };
 
 }  // namespace zilun

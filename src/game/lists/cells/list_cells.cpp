@@ -4,7 +4,6 @@
 #include "content/levels/place/level_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/base/log.h"
-#include "engine/base/random.h"
 #include "engine/base/utf8.h"
 #include "engine/canvas/image.h"
 #include "engine/template/schema.h"
@@ -18,6 +17,7 @@
 #include "framework/ui/widgets/ui_image.h"
 #include "framework/ui/widgets/ui_text.h"
 #include "game/cells/ui_letter_item.h"
+#include "game/wheel/wheel_rules.h"
 
 namespace zilun {
 
@@ -212,8 +212,7 @@ void UIGuankaItemPoem::TurnLetters() {
         UILetterItem* letter = handle.get();
         if (!letter) continue;
         letter->transform().rotation = 0;
-        const int k = Random::main().Range(0, 100);
-        Tween::Rotate(static_cast<float>(k) * 60.0f / 100.0f - 30.0f, 0.5f).Play(letter->object());
+        Tween::Rotate(RandomLetterTilt(), 0.5f).Play(letter->object());
     }
 }
 

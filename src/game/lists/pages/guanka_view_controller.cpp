@@ -89,27 +89,13 @@ void UIGuankaController::GotoGame(int idx) {
 }
 
 void GuankaViewController::Init() {
-    uiGuankaPrefab = LoadPrefabOr(kPrefabDir + GetPrefabName(), kPrefabCommon);
-}
-
-std::string GuankaViewController::GetPrefabName() {
-    name = "UIGuanka" + Common::appType();
-    return name;
-}
-
-void GuankaViewController::ViewDidLoad() {
-    UIViewController::ViewDidLoad();
-    // The list draws its own top band, with back and the title.
-    if (naviController) naviController->HideNavibar(true);
-    CreateUI();
+    uiGuankaPrefab = LoadPageTemplate(kPrefabDir, kPrefabPrefix, kPrefabCommon);
 }
 
 void GuankaViewController::CreateUI() {
-    UIGuankaBase& view = uiGuankaPrefab.Instantiate();
+    UIGuankaBase& view = MakeView(uiGuankaPrefab);
     view.indexPlace = indexPlace;
     uiGuanka = &view;
-    view.SetController(*this);
-    ClonePrefabRectTransform(uiGuankaPrefab.source(), view.object());
 }
 
 void GuankaViewController::LayOutView() {
@@ -117,7 +103,7 @@ void GuankaViewController::LayOutView() {
     if (UIGuankaBase* view = uiGuanka.get()) view->LayOut();
 }
 
-void GuankaViewController::PreLoadDataForWeb() {
+void GuankaViewController::PreLoadDataForWeb() const {
     if (UIGuankaBase* view = uiGuanka.get()) view->PreLoadDataForWeb();
 }
 

@@ -53,17 +53,17 @@ private:
 };
 
 /// The page of one place's levels, a page of the root navigation.
-class GuankaViewController : public UIViewController, public Singleton<GuankaViewController> {
+class GuankaViewController : public UIListPageController, public Singleton<GuankaViewController> {
 public:
     static constexpr const char* kPrefabDir = "AppCommon/Prefab/Guanka/";
+    static constexpr const char* kPrefabPrefix = "UIGuanka";
     static constexpr const char* kPrefabCommon = "Common/Prefab/Guanka/UIGuankaController";
 
     void Init();
-    std::string GetPrefabName();
-    void ViewDidLoad() override;
+    std::string GetPrefabName() { return PrefabName(kPrefabPrefix); }
     void LayOutView() override;
-    void CreateUI();
-    void PreLoadDataForWeb();
+    void CreateUI() override;
+    void PreLoadDataForWeb() const;
 
     int indexPlace = 0;
     Prefab<UIGuankaBase> uiGuankaPrefab;

@@ -76,27 +76,10 @@ void UIPlaceController::ShowParentGate() {
 }
 
 void PlaceViewController::Init() {
-    uiPrefab = LoadPrefabOr(kPrefabDir + GetPrefabName(), kPrefabCommon);
+    uiPrefab = LoadPageTemplate(kPrefabDir, kPrefabPrefix, kPrefabCommon);
 }
 
-std::string PlaceViewController::GetPrefabName() {
-    name = "UIPlace" + Common::appType();
-    return name;
-}
-
-void PlaceViewController::ViewDidLoad() {
-    UIViewController::ViewDidLoad();
-    // The list draws its own top band, with back and the title.
-    if (naviController) naviController->HideNavibar(true);
-    CreateUI();
-}
-
-void PlaceViewController::CreateUI() {
-    UIPlaceBase& view = uiPrefab.Instantiate();
-    ui = &view;
-    view.SetController(*this);
-    ClonePrefabRectTransform(uiPrefab.source(), view.object());
-}
+void PlaceViewController::CreateUI() { ui = &MakeView(uiPrefab); }
 
 void PlaceViewController::LayOutView() {
     UIViewController::LayOutView();
@@ -106,7 +89,7 @@ void PlaceViewController::LayOutView() {
     view->LayOut();
 }
 
-void PlaceViewController::PreLoadDataForWeb() {
+void PlaceViewController::PreLoadDataForWeb() const {
     if (UIPlaceBase* view = ui.get()) view->PreLoadDataForWeb();
 }
 

@@ -33,17 +33,17 @@ protected:
 };
 
 /// The page of the places, a page of the root navigation.
-class PlaceViewController : public UIViewController, public Singleton<PlaceViewController> {
+class PlaceViewController : public UIListPageController, public Singleton<PlaceViewController> {
 public:
     static constexpr const char* kPrefabDir = "AppCommon/Prefab/Place/";
+    static constexpr const char* kPrefabPrefix = "UIPlace";
     static constexpr const char* kPrefabCommon = "Common/Prefab/Place/UIPlaceController";
 
     void Init();
-    std::string GetPrefabName();
-    void ViewDidLoad() override;
+    std::string GetPrefabName() { return PrefabName(kPrefabPrefix); }
     void LayOutView() override;
-    void CreateUI();
-    void PreLoadDataForWeb();
+    void CreateUI() override;
+    void PreLoadDataForWeb() const;
 
     Prefab<UIPlaceBase> uiPrefab;
     Handle<UIPlaceBase> ui;

@@ -2,11 +2,13 @@
 
 #include "engine/base/log.h"
 #include "engine/template/schema.h"
+#include "framework/app/settings/common.h"
 #include "framework/ui/controller/navi_view_controller.h"
 #include "framework/ui/view/app_links.h"
 #include "framework/ui/widgets/ui_button.h"
 #include "framework/ui/widgets/ui_image.h"
 #include "framework/ui/widgets/ui_text.h"
+#include "game/lists/rules/list_rules.h"
 
 namespace zilun {
 
@@ -40,6 +42,22 @@ void UIListPage::OnFrame() {
 void UIListPage::PopPage() {
     UIViewController* page = controller();
     if (page && page->naviController) page->naviController->Pop();
+}
+
+void UIListPageController::ViewDidLoad() {
+    UIViewController::ViewDidLoad();
+    if (naviController) naviController->HideNavibar(true);
+    CreateUI();
+}
+
+std::string UIListPageController::PrefabName(const char* prefix) {
+    name = prefix + Common::appType();
+    return name;
+}
+
+Template::Ptr UIListPageController::LoadPageTemplate(const char* dir, const char* prefix,
+                                                     const char* common) {
+    return LoadPrefabOr(dir + PrefabName(prefix), common);
 }
 
 }  // namespace zilun

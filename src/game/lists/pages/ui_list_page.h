@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "engine/template/template.h"
+#include "framework/ui/controller/ui_view_controller.h"
 #include "framework/ui/table/ui_table_view_controller_base.h"
 
 namespace zilun {
@@ -26,6 +30,30 @@ protected:
     void OnFrame() override;
     /// Pops this page off its navigation controller, when it has one.
     void PopPage();
+};
+
+/// What the place and level pages share: the view is made afresh from its template at each
+/// showing, from the app type's own template where there is one, and draws its own top band in
+/// place of the navigation bar.
+class UIListPageController : public UIViewController {
+public:
+    void ViewDidLoad() override;
+    /// Makes the page's view.
+    virtual void CreateUI() = 0;
+
+protected:
+    /// `prefix` followed by the app type, which also becomes the page's name.
+    std::string PrefabName(const char* prefix);
+    /// The template `dir` + PrefabName(prefix), or `common` when the app type has none.
+    Template::Ptr LoadPageTemplate(const char* dir, const char* prefix, const char* common);
+    /// An instance of `prefab` as this page's view, laid out as the template is.
+    template <class View>
+    View& MakeView(const Prefab<View>& prefab) {
+        View& view = prefab.Instantiate();
+        view.SetController(*this);
+        ClonePrefabRectTransform(prefab.source(), view.object());
+        return view;
+    }
 };
 
 }  // namespace zilun

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/base/strings.h"
 #include "framework/app/caches/prefab_cache.h"
 
 namespace zilun {
@@ -36,12 +37,10 @@ int GuankaCellBaseSize(int cellHeight, std::string_view appType) {
 }
 
 std::string NumberedTitle(std::string_view text, int number) {
-    std::string title(text);
+    const std::string title(text);
     const std::string value = std::to_string(number);
-    const auto at = title.find("xxx");
-    if (at == std::string::npos) return title + value;
-    title.replace(at, 3, value);
-    return title;
+    if (!Contains(title, "xxx")) return title + value;
+    return ReplaceAll(title, "xxx", value);
 }
 
 Vec2 RingPosition(int k, int n, Vec2 itemSize, float letterWidth) {

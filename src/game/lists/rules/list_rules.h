@@ -24,8 +24,8 @@ int PlaceCellBaseSize(std::string_view appType);
 /// type's.
 int GuankaCellBaseSize(int cellHeight, std::string_view appType);
 
-/// A numbered title: "xxx" in `text` becomes `number`, or the number is appended when there is no
-/// "xxx".
+/// A numbered title: every "xxx" in `text` becomes `number`, or the number is appended when there
+/// is no "xxx".
 std::string NumberedTitle(std::string_view text, int number);
 
 /// Where letter `k` of `n` stands on the ring of a poem item `itemSize` large, from its centre: the

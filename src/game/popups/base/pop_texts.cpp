@@ -13,7 +13,7 @@ std::string Or(std::string_view text, const char* key) {
     return Common::BlankString(text) ? T(key) : std::string(text);
 }
 
-std::string OrFinished(std::string text) {
+std::string OrFinished(const std::string& text) {
     return Common::BlankString(text) ? T("STR_UIVIEWALERT_MSG_GAME_FINISH") : text;
 }
 

@@ -31,4 +31,11 @@ std::string TwoPartBody(std::string_view head, std::string_view end,
 /// A word's translation and change; unknown ones when the dictionary lacks it.
 std::string WordDetailBody(const DBWordItemInfo* word);
 
+/// The detail record of a level or favourite, when it is a `Record`.
+template <class Record>
+const Record* RecordOf(const ItemInfo* info) {
+    const auto* level = dynamic_cast<const WordItemInfo*>(info);
+    return level ? dynamic_cast<const Record*>(level->dbInfo.get()) : nullptr;
+}
+
 }  // namespace zilun

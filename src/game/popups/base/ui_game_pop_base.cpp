@@ -78,23 +78,23 @@ void UIGamePopBase::ArrangeButtons(Object* holder) {
 }
 
 void UIGamePopBase::LayOut() {
-    UIViewPop::LayOut();
+    LayOutComponents();
     const Vec2 full = app_links::CanvasSize() * kCanvasShare;
     transform().SetSize(full);
     PlaceBodyAndButtons();
-    UIViewPop::LayOut();
+    LayOutComponents();
     // The body is now as wide as it will be, so its text knows how high it is.
     if (const float fitted = FittedHeight(full.y); fitted < full.y) {
         transform().SetHeight(fitted);
         PlaceBodyAndButtons();
-        UIViewPop::LayOut();
+        LayOutComponents();
     }
     ArrangeButtons(objLayoutBtn.get());
     FitTabs();
-    UIViewPop::LayOut();
+    LayOutComponents();
 }
 
-void UIGamePopBase::FitTabs() {
+void UIGamePopBase::FitTabs() const {
     UISegment* tabs = uiSegment.get();
     if (!tabs || tabs->GetCount() == 0) return;
     // Every tab gets the same share of the bar; all labels take the size at which the longest
@@ -233,7 +233,20 @@ void UIGamePopBase::StyleTabs() {
     SetActive(tabs, true);
 }
 
-void UIGamePopBase::AddTabs(std::initializer_list<const char*> keys) {
+void UIGamePopBase::SetUpIdiomCard() {
+    SetBodyFontSize(kBodyFontSize);
+    SetActive(textPinyin.get(), true);
+    StyleTabs();
+    indexSegment = 0;
+}
+
+void UIGamePopBase::ShowIdiom(const IdiomItemInfo* idiom, const ItemInfoPtr& tab) {
+    SetTitle(idiom ? idiom->title : "");
+    if (textPinyin) textPinyin->SetText(idiom ? idiom->pronunciation : "");
+    SetBody(IdiomBody(idiom, tab ? tab->id : ""));
+}
+
+void UIGamePopBase::AddTabItems(std::initializer_list<const char*> keys) const {
     UISegment* tabs = uiSegment.get();
     if (!tabs) return;
     for (const char* key : keys) {
@@ -242,19 +255,25 @@ void UIGamePopBase::AddTabs(std::initializer_list<const char*> keys) {
         tab->title = Language::main().GetString(key);
         tabs->AddItem(tab);
     }
+}
+
+void UIGamePopBase::AddTabs(std::initializer_list<const char*> keys) {
+    UISegment* tabs = uiSegment.get();
+    if (!tabs) return;
+    AddTabItems(keys);
     tabs->UpdateList();
     tabs->Select(indexSegment, true);
 }
 
-void UIGamePopBase::SetBody(const std::string& text) {
+void UIGamePopBase::SetBody(const std::string& text) const {
     if (textView) textView->SetText(text);
 }
 
-void UIGamePopBase::SetBodyFontSize(int size) {
+void UIGamePopBase::SetBodyFontSize(int size) const {
     if (textView) textView->SetFontSize(size);
 }
 
-void UIGamePopBase::SetTitle(const std::string& text) {
+void UIGamePopBase::SetTitle(const std::string& text) const {
     if (textTitle) textTitle->SetText(text);
 }
 

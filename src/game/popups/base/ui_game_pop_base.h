@@ -52,6 +52,7 @@ public:
         pop_tabs::KEY_GAMEWIN_INFO_AUTHOR_INTRO;
     static constexpr const char* KEY_GAMEWIN_INFO_ALBUM = pop_tabs::KEY_GAMEWIN_INFO_ALBUM;
     static constexpr float kCanvasShare = 0.8f;
+    static constexpr int kBodyFontSize = 80;
 
     /// Sizes the card to the canvas and stands the visible buttons in a row, or a column in
     /// landscape.
@@ -97,6 +98,8 @@ protected:
     virtual float BelowBodyHeight() const { return 0; }
     /// The height of the body's bottom edge above the card's bottom edge.
     float BodyBottom() const;
+    /// Runs the layout components of the card and its children, leaving the card's size as it is.
+    void LayOutComponents() { UIViewPop::LayOut(); }
     /// The record that the favourite button keeps.
     DBItemInfoPtr loveRecord() const { return infoItem ? infoItem->dbInfo : nullptr; }
 
@@ -104,16 +107,22 @@ protected:
     void LoadLevel();
     /// The tab bar in the style of the game pop-ups, reporting here.
     void StyleTabs();
+    /// An idiom's card: the body at its size, the pronunciation line shown, the tabs styled.
+    void SetUpIdiomCard();
+    /// An idiom's title and pronunciation, and the body of `tab`.
+    void ShowIdiom(const IdiomItemInfo* idiom, const ItemInfoPtr& tab);
     /// Adds the tabs, then selects the first and shows its text.
     void AddTabs(std::initializer_list<const char*> keys);
-    void SetBody(const std::string& text);
-    void SetBodyFontSize(int size);
-    void SetTitle(const std::string& text);
+    /// Adds the tabs without selecting one.
+    void AddTabItems(std::initializer_list<const char*> keys) const;
+    void SetBody(const std::string& text) const;
+    void SetBodyFontSize(int size) const;
+    void SetTitle(const std::string& text) const;
     /// The buttons stand in a column at the right in landscape and in a row along the bottom in
     /// portrait; the body keeps clear of them.
     void PlaceBodyAndButtons();
     /// One label size for all tabs, the largest at which each fits its share of the bar.
-    void FitTabs();
+    void FitTabs() const;
     /// The button grid: `n` visible buttons in a column in landscape, in a row in portrait.
     static void ArrangeButtons(Object* holder);
 

@@ -16,34 +16,20 @@
 namespace zilun {
 
 ZILUN_COMPONENT(UIDetailIdiom, UIDetailBase) {}
-ZILUN_COMPONENT(UIDetailRiddle, UIDetailBase) {}
-ZILUN_COMPONENT(UIDetailXiehouyu, UIDetailBase) {}
+ZILUN_COMPONENT(UIDetailTwoPart, UIDetailBase) {}
+ZILUN_COMPONENT(UIDetailRiddle, UIDetailTwoPart) {}
+ZILUN_COMPONENT(UIDetailXiehouyu, UIDetailTwoPart) {}
 ZILUN_COMPONENT(UIWordDetail, UIGamePopBase) {
     schema.Field("btnAdd", &UIWordDetail::btnAddLove);
     schema.Handler("OnClickBtnAdd", &UIWordDetail::OnClickBtnAdd);
 }
 
-namespace {
-
-constexpr int kBodyFontSize = 80;
-
-template <class Record>
-const Record* RecordOf(const ItemInfoPtr& info) {
-    const auto* level = dynamic_cast<const WordItemInfo*>(info.get());
-    return level ? dynamic_cast<const Record*>(level->dbInfo.get()) : nullptr;
-}
-
-}  // namespace
-
 // Idiom.
 
 void UIDetailIdiom::OnCreate() {
     UIDetailBase::OnCreate();
-    SetBodyFontSize(kBodyFontSize);
+    SetUpIdiomCard();
     SetBody("");
-    SetActive(textPinyin.get(), true);
-    StyleTabs();
-    indexSegment = 0;
 }
 
 void UIDetailIdiom::OnFirstFrame() {
@@ -53,14 +39,7 @@ void UIDetailIdiom::OnFirstFrame() {
 }
 
 void UIDetailIdiom::UpdateSegment() {
-    UISegment* tabs = uiSegment.get();
-    if (!tabs) return;
-    for (const char* key : {KEY_GAMEWIN_INFO_TRANSLATION, KEY_GAMEWIN_INFO_ALBUM}) {
-        auto tab = std::make_shared<ItemInfo>();
-        tab->id = key;
-        tab->title = Language::main().GetString(key);
-        tabs->AddItem(tab);
-    }
+    AddTabItems({KEY_GAMEWIN_INFO_TRANSLATION, KEY_GAMEWIN_INFO_ALBUM});
 }
 
 void UIDetailIdiom::UpdateItem(const WordItemInfoPtr& info) {
@@ -80,30 +59,29 @@ void UIDetailIdiom::UpdateItemInternal() {
 
 void UIDetailIdiom::UpdateText(const ItemInfoPtr& tab) {
     if (infoItem) GameLevelParse::main().ParseItem(infoItem);
-    const auto* idiom = RecordOf<IdiomItemInfo>(infoItem);
-    SetTitle(idiom ? idiom->title : "");
-    if (textPinyin) textPinyin->SetText(idiom ? idiom->pronunciation : "");
-    SetBody(IdiomBody(idiom, tab ? tab->id : ""));
+    ShowIdiom(RecordOf<IdiomItemInfo>(infoItem.get()), tab);
     UIDetailBase::UpdateText(tab);
 }
 
 LoveStore UIDetailIdiom::love() const { return LoveStore::Of(DBLoveIdiom::main()); }
 
-// Riddle.
+// Two parts.
 
-void UIDetailRiddle::OnCreate() {
+void UIDetailTwoPart::OnCreate() {
     UIDetailBase::OnCreate();
     SetBodyFontSize(kBodyFontSize);
 }
 
-void UIDetailRiddle::OnFirstFrame() {
+void UIDetailTwoPart::OnFirstFrame() {
     UIDetailBase::OnFirstFrame();
     LayOut();
 }
 
+// Riddle.
+
 void UIDetailRiddle::UpdateText(const ItemInfoPtr& info) {
     infoItem = std::dynamic_pointer_cast<WordItemInfo>(info);
-    const auto* riddle = RecordOf<DBInfoRiddle>(info);
+    const auto* riddle = RecordOf<DBInfoRiddle>(info.get());
     if (riddle) SetBody(TwoPartBody(riddle->head, riddle->end, riddle->type));
     UIDetailBase::UpdateText(info);
 }
@@ -112,19 +90,9 @@ LoveStore UIDetailRiddle::love() const { return LoveStore::Of(DBLoveRiddle::main
 
 // Saying.
 
-void UIDetailXiehouyu::OnCreate() {
-    UIDetailBase::OnCreate();
-    SetBodyFontSize(kBodyFontSize);
-}
-
-void UIDetailXiehouyu::OnFirstFrame() {
-    UIDetailBase::OnFirstFrame();
-    LayOut();
-}
-
 void UIDetailXiehouyu::UpdateText(const ItemInfoPtr& info) {
     infoItem = std::dynamic_pointer_cast<WordItemInfo>(info);
-    const auto* saying = RecordOf<DBInfoXiehouyu>(info);
+    const auto* saying = RecordOf<DBInfoXiehouyu>(info.get());
     if (saying) SetBody(TwoPartBody(saying->head, saying->end));
     UIDetailBase::UpdateText(info);
 }

@@ -20,27 +20,31 @@ protected:
     LoveStore love() const override;
 };
 
-/// A favourite riddle again: question, answer and category.
-class UIDetailRiddle : public UIDetailBase {
+/// The base of the riddle and saying details: the favourite's parts, a line each, in the body.
+class UIDetailTwoPart : public UIDetailBase {
 public:
     void UpdateItem(const WordItemInfoPtr& info) override { UpdateText(info); }
-    void UpdateText(const ItemInfoPtr& info) override;
 
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
+};
+
+/// A favourite riddle again: question, answer and category.
+class UIDetailRiddle : public UIDetailTwoPart {
+public:
+    void UpdateText(const ItemInfoPtr& info) override;
+
+protected:
     LoveStore love() const override;
 };
 
 /// A favourite saying again: both halves.
-class UIDetailXiehouyu : public UIDetailBase {
+class UIDetailXiehouyu : public UIDetailTwoPart {
 public:
-    void UpdateItem(const WordItemInfoPtr& info) override { UpdateText(info); }
     void UpdateText(const ItemInfoPtr& info) override;
 
 protected:
-    void OnCreate() override;
-    void OnFirstFrame() override;
     LoveStore love() const override;
 };
 

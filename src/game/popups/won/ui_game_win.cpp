@@ -29,14 +29,7 @@ ZILUN_COMPONENT(UIGameWinWord, UIGameWinBase) {
 
 namespace {
 
-constexpr int kBodyFontSize = 80;
-
 std::string T(const std::string& key) { return Language::main().GetString(key); }
-
-template <class Record>
-const Record* RecordOf(const WordItemInfoPtr& info) {
-    return info ? dynamic_cast<const Record*>(info->dbInfo.get()) : nullptr;
-}
 
 }  // namespace
 
@@ -44,10 +37,7 @@ const Record* RecordOf(const WordItemInfoPtr& info) {
 
 void UIGameWinIdiom::OnCreate() {
     UIGameWinBase::OnCreate();
-    SetBodyFontSize(kBodyFontSize);
-    SetActive(textPinyin.get(), true);
-    StyleTabs();
-    indexSegment = 0;
+    SetUpIdiomCard();
 }
 
 void UIGameWinIdiom::OnFirstFrame() {
@@ -62,16 +52,13 @@ void UIGameWinIdiom::UpdateSegment() {
 
 void UIGameWinIdiom::UpdateText(const ItemInfoPtr& tab) {
     LoadLevel();
-    const auto* idiom = RecordOf<IdiomItemInfo>(infoItem);
-    SetTitle(idiom ? idiom->title : "");
-    if (textPinyin) textPinyin->SetText(idiom ? idiom->pronunciation : "");
-    SetBody(IdiomBody(idiom, tab ? tab->id : ""));
+    ShowIdiom(RecordOf<IdiomItemInfo>(infoItem.get()), tab);
     UIGameWinBase::UpdateText(tab);
 }
 
 std::vector<std::string> UIGameWinIdiom::TabBodies() const {
     if (!infoItem) return {};
-    const auto* idiom = RecordOf<IdiomItemInfo>(infoItem);
+    const auto* idiom = RecordOf<IdiomItemInfo>(infoItem.get());
     return {IdiomBody(idiom, KEY_GAMEWIN_INFO_TRANSLATION),
             IdiomBody(idiom, KEY_GAMEWIN_INFO_ALBUM)};
 }
@@ -179,8 +166,10 @@ void UIGameWinTwoPart::LayOut() {
     rect.anchorMin = rect.anchorMax = Vec2(0.5f, 0);
     rect.pivot = Vec2(0.5f, 1);
     const float natural = TextWidth(textAnswer->text(), textAnswer->fontSize(), FontStyle::Bold);
+    // A column narrower than the least plaque (a very narrow screen) keeps the plaque's shape.
+    const float least = 2 * kPlaqueHeight;
     rect.SetSize(
-        {std::clamp(natural + 2 * kPlaquePadding, 2 * kPlaqueHeight, width), kPlaqueHeight});
+        {std::clamp(natural + 2 * kPlaquePadding, least, std::max(least, width)), kPlaqueHeight});
     rect.anchoredPosition = {centre, top};
     if (ShowsCategory()) {
         Transform& line = textCategory->transform();
@@ -189,25 +178,25 @@ void UIGameWinTwoPart::LayOut() {
         line.SetSize({width, kCategoryHeight});
         line.anchoredPosition = {centre, top - kPlaqueHeight};
     }
-    UIView::LayOut();
+    LayOutComponents();
 }
 
-// Riddle.
-
-void UIGameWinRiddle::OnCreate() {
+void UIGameWinTwoPart::OnCreate() {
     UIGameWinBase::OnCreate();
     SetBodyFontSize(kBodyFontSize);
     UpdateText(nullptr);
 }
 
-void UIGameWinRiddle::OnFirstFrame() {
+void UIGameWinTwoPart::OnFirstFrame() {
     UIGameWinBase::OnFirstFrame();
     LayOut();
 }
 
+// Riddle.
+
 void UIGameWinRiddle::UpdateText(const ItemInfoPtr& tab) {
     LoadLevel();
-    const auto* riddle = RecordOf<DBInfoRiddle>(infoItem);
+    const auto* riddle = RecordOf<DBInfoRiddle>(infoItem.get());
     ShowParts(riddle ? riddle->head : "", riddle ? riddle->end : "",
               infoItem ? infoItem->type : std::string());
     UIGameWinBase::UpdateText(tab);
@@ -217,20 +206,9 @@ LoveStore UIGameWinRiddle::love() const { return LoveStore::Of(DBLoveRiddle::mai
 
 // Saying.
 
-void UIGameWinXiehouyu::OnCreate() {
-    UIGameWinBase::OnCreate();
-    SetBodyFontSize(kBodyFontSize);
-    UpdateText(nullptr);
-}
-
-void UIGameWinXiehouyu::OnFirstFrame() {
-    UIGameWinBase::OnFirstFrame();
-    LayOut();
-}
-
 void UIGameWinXiehouyu::UpdateText(const ItemInfoPtr& tab) {
     LoadLevel();
-    const auto* saying = RecordOf<DBInfoXiehouyu>(infoItem);
+    const auto* saying = RecordOf<DBInfoXiehouyu>(infoItem.get());
     ShowParts(saying ? saying->head : "", saying ? saying->end : "", std::nullopt);
     UIGameWinBase::UpdateText(tab);
 }

@@ -67,6 +67,8 @@ public:
     static constexpr float kCategoryHeight = 72;
 
 protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
     /// Fills the body, or the body, plaque and category line.
     void ShowParts(const std::string& head, const std::string& end,
                    const std::optional<std::string>& category);
@@ -83,8 +85,6 @@ public:
     void UpdateText(const ItemInfoPtr& tab) override;
 
 protected:
-    void OnCreate() override;
-    void OnFirstFrame() override;
     LoveStore love() const override;
 };
 
@@ -94,8 +94,6 @@ public:
     void UpdateText(const ItemInfoPtr& tab) override;
 
 protected:
-    void OnCreate() override;
-    void OnFirstFrame() override;
     LoveStore love() const override;
 };
 
