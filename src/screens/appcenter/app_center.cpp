@@ -19,7 +19,9 @@
 #include "framework/ui/loading/ui_view_loading.h"
 #include "framework/ui/view/app_links.h"
 #include "framework/ui/widgets/ui_text.h"
+#include "game/lists/rules/list_rules.h"
 #include "screens/common/screen_kit.h"
+#include "screens/common/screen_view.h"
 #include "screens/gate/parent_gate_view_controller.h"
 #include "screens/router/screen_services.h"
 #include "services/http/service_settings.h"
@@ -154,9 +156,13 @@ void UIHomeAppCenter::parserAppList(const Bytes& data) {
             [this](HttpRequest& r, bool isSuccess, const Bytes* bytes) {
                 OnHttpRequestFinishedImage(r, isSuccess, bytes);
             }));
-        req->index = i;
-        req->Get(listApp[static_cast<size_t>(i)]->pic);
+        startParserImage(*req, listApp[static_cast<size_t>(i)]->pic, i);
     }
+}
+
+void UIHomeAppCenter::startParserImage(HttpRequest& http, const std::string& url, int idx) {
+    http.index = idx;
+    http.Get(url);
 }
 
 void UIHomeAppCenter::OnHttpRequestFinishedImage(HttpRequest& req, bool isSuccess,
@@ -175,7 +181,7 @@ TexturePtr UIHomeAppCenter::RoundRectTexture(const Texture& tex) {
     return TextureUtil::RoundRectTexture(tex, kRadius);
 }
 
-void UIHomeAppCenter::DoClickBtnAppIcon(int idx) { app_lists::OpenApp(listApp, idx); }
+void UIHomeAppCenter::DoClickBtnAppIcon(int idx) const { app_lists::OpenApp(listApp, idx); }
 
 void UIHomeAppCenter::LayOut() {
     UIView::LayOut();
@@ -238,10 +244,8 @@ void UIMoreAppController::OnCreate() {
     UITableViewControllerBase::OnCreate();
     listItem.clear();
     StartParse();
-    cellItemPrefab = PrefabCache::main().Load("AppCommon/Prefab/MoreApp/UIMoreAppCellItem");
-    if (!cellItemPrefab) {
-        cellItemPrefab = PrefabCache::main().Load("Common/Prefab/MoreApp/UIMoreAppCellItem");
-    }
+    cellItemPrefab = LoadPrefabOr("AppCommon/Prefab/MoreApp/UIMoreAppCellItem",
+                                  "Common/Prefab/MoreApp/UIMoreAppCellItem");
     const Vec2 canvas = screen_kit::CanvasSize();
     oneCellNum = canvas.x > canvas.y ? 2 : 1;
     heightCell = kHeightCell;
@@ -298,11 +302,7 @@ void MoreViewController::Init() { uiMoreAppPrefab = PrefabCache::main().Load(PRE
 
 void MoreViewController::ViewDidLoad() {
     PopViewController::ViewDidLoad();
-    if (!uiMoreAppPrefab || !objController) return;
-    UIMoreAppController& made = uiMoreAppPrefab.Instantiate();
-    made.SetController(*this);
-    ClonePrefabRectTransform(uiMoreAppPrefab.source(), made.object());
-    uiMoreApp = &made;
+    uiMoreApp = CreateScreenView(*this, uiMoreAppPrefab);
 }
 
 }  // namespace zilun

@@ -44,12 +44,14 @@ public:
     void StartParserAppList();
     void OnHttpRequestFinished(HttpRequest& req, bool isSuccess, const Bytes* data);
     void parserAppList(const Bytes& data);
+    /// Fetches the icon of app `idx`; its answer goes to the button of that index.
+    static void startParserImage(HttpRequest& http, const std::string& url, int idx);
     void OnHttpRequestFinishedImage(HttpRequest& req, bool isSuccess, const Bytes* data);
     static TexturePtr RoundRectTexture(const Texture& tex);
-    void OnClickBtnAppIcon0() { DoClickBtnAppIcon(0); }
-    void OnClickBtnAppIcon1() { DoClickBtnAppIcon(1); }
-    void OnClickBtnAppIcon2() { DoClickBtnAppIcon(2); }
-    void DoClickBtnAppIcon(int idx);
+    void OnClickBtnAppIcon0() const { DoClickBtnAppIcon(0); }
+    void OnClickBtnAppIcon1() const { DoClickBtnAppIcon(1); }
+    void OnClickBtnAppIcon2() const { DoClickBtnAppIcon(2); }
+    void DoClickBtnAppIcon(int idx) const;
     void LayOut() override;
 
     Handle<Button> btnAppIcon[3];

@@ -36,8 +36,11 @@ void CoverCanvas(Transform& backdrop) {
     const float s = Common::GetMaxFitScale(size.x, size.y, canvas.x, canvas.y);
     backdrop.scale = Vec2(s);
     const Screen& screen = Screen::main();
+    // The centre in whole pixels, as the other screens place theirs.
+    const int halfWidth = screen.width() / 2;
+    const int halfHeight = screen.height() / 2;
     backdrop.SetWorldPosition(
-        Vec3(static_cast<float>(screen.width() / 2), static_cast<float>(screen.height() / 2), 0));
+        Vec3(static_cast<float>(halfWidth), static_cast<float>(halfHeight), 0));
 }
 
 void FitBarToTitle(Object* bar, const UIText* title) {
@@ -72,7 +75,8 @@ float RowItemsWidth(const Object& row, float gap) {
         total += child->transform().width();
         ++count;
     }
-    if (count > 1) total += gap * static_cast<float>(count - 1);
+    // The row's layout keeps a gap before the first item and after the last one too.
+    if (count > 0) total += gap * static_cast<float>(count + 1);
     return total;
 }
 

@@ -7,7 +7,6 @@
 #include "engine/base/log.h"
 #include "engine/template/schema.h"
 #include "framework/app/caches/prefab_cache.h"
-#include "framework/app/device/device.h"
 #include "framework/app/settings/common.h"
 #include "framework/layout/layouts/lay_out_size.h"
 #include "framework/ui/controller/navi_view_controller.h"
@@ -18,6 +17,7 @@
 #include "game/popups/base/ui_game_pop_base.h"
 #include "game/popups/detail/ui_detail.h"
 #include "screens/common/screen_kit.h"
+#include "screens/common/screen_view.h"
 
 namespace zilun {
 
@@ -29,14 +29,11 @@ ZILUN_COMPONENT(UILoveCellItem, UICellItemBase) {
     schema.Handler("OnClickBtnDelete", &UILoveCellItem::OnClickBtnDelete);
 }
 
-ZILUN_COMPONENT(UILoveController, UITableViewControllerBase) {
+ZILUN_COMPONENT(UILoveController, UISegmentListPage) {
     schema.Field("btnDeleteAll", &UILoveController::btnDeleteAll);
-    schema.Field("uiSegment", &UILoveController::uiSegment);
     schema.Field("tableViewTemplate", &UILoveController::tableViewTemplate);
     schema.Field("topBar", &UILoveController::topBar);
-    schema.Field("textTitle", &UILoveController::textTitle);
     schema.Field("textDetail", &UILoveController::textDetail);
-    schema.Handler("OnBtnClickBack", &UILoveController::OnBtnClickBack);
     schema.Handler("OnBtnClickDeleteAll", &UILoveController::OnBtnClickDeleteAll);
 }
 
@@ -71,21 +68,10 @@ void UILoveCellItem::OnClickBtnDelete() {
 }
 
 void UILoveController::OnCreate() {
-    UITableViewControllerBase::OnCreate();
+    UISegmentListPage::OnCreate();
     cellItemPrefab = PrefabCache::main().Load("AppCommon/Prefab/Love/UILoveCellItem");
-    oneCellNum = Device::isLandscape() ? 2 : 1;
-    heightCell = kHeightCell;
-    LevelManager::main().ParseGuanka();
-    if (tableView) {
-        tableView->dataSource = this;
-        tableView->onCellPlaced = [](TableViewCell& cell) { UIView::LayOutObj(cell.object()); };
-    }
     listItem.clear();
     indexSegment = 0;
-    if (uiSegment) {
-        uiSegment->InitValue(64, Color::Red(), Color::Black());
-        uiSegment->iDelegate = this;
-    }
     LanguageManager::main().UpdateLanguagePlace();
     LanguageManager::main().UpdateLanguage(0);
 }
@@ -94,11 +80,6 @@ void UILoveController::OnFirstFrame() {
     UpdateSegment();
     UpdateList();
     LayOut();
-}
-
-void UILoveController::OnFrame() {
-    UIViewController* con = controller();
-    if (con && con->IsBackKeyForMe()) OnBtnClickBack();
 }
 
 bool UILoveController::IsRepeatGameId(const ItemList& list, const ItemInfo& info) {
@@ -129,8 +110,13 @@ void UILoveController::UpdateSegment() {
     uiSegment->UpdateList();
     uiSegment->Select(indexSegment, true);
     SetActive(uiSegment.get(), uiSegment->GetCount() > 1);
+    FitTabsToTitles();
     UIView::LayOutObj(uiSegment->object());
     screen_kit::FitRowToWidth(uiSegment->object(), kTabGap);
+}
+
+bool UILoveController::HasStore() const {
+    return gameId == "Idiom" || gameId == "Riddle" || gameId == "Xiehouyu";
 }
 
 void UILoveController::UpdateList() {
@@ -142,14 +128,12 @@ void UILoveController::UpdateList() {
     love.GetDB(gameId);
     listItem.clear();
     // A family without a store lists nothing, whatever store was chosen before.
-    const bool hasStore = gameId == "Idiom" || gameId == "Riddle" || gameId == "Xiehouyu";
+    const bool hasStore = HasStore();
     if (hasStore) love.GetAllItem(listItem);
-    totalItem = static_cast<int>(listItem.size());
-    numRows = totalItem / oneCellNum + (totalItem % oneCellNum != 0 ? 1 : 0);
     const bool empty = !hasStore || love.DBEmpty();
     SetActive(textDetail.get(), empty);
     SetActive(btnDeleteAll.get(), !empty);
-    if (tableView) tableView->ReloadData();
+    ReloadList();
 }
 
 void UILoveController::SegmentDidClick(UISegment& /*seg*/, SegmentItem& item) {
@@ -172,19 +156,14 @@ void UILoveController::LayOut() {
     UIView::LayOut();
 }
 
-TableViewCell& UILoveController::GetRowCell(TableView& table, int row) {
-    auto& cell = static_cast<UICellBase&>(UITableViewControllerBase::GetRowCell(table, row));
-    for (int k = 0; k < cell.itemCount(); ++k) {
-        auto* item = dynamic_cast<UILoveCellItem*>(cell.GetItem(k));
-        if (!item) continue;
-        item->gameId = gameId;
-        if (!item->callbackClickDelete) {
-            item->callbackClickDelete =
-                WhileAlive([this](UILoveCellItem& ui) { OnCellItemDidClickDelete(ui); });
-        }
+void UILoveController::PrepareItem(UICellItemBase& item) {
+    auto* love = dynamic_cast<UILoveCellItem*>(&item);
+    if (!love) return;
+    love->gameId = gameId;
+    if (!love->callbackClickDelete) {
+        love->callbackClickDelete =
+            WhileAlive([this](UILoveCellItem& ui) { OnCellItemDidClickDelete(ui); });
     }
-    cell.UpdateItem(listItem);
-    return cell;
 }
 
 void UILoveController::OnCellItemDidClick(UICellItemBase& item) {
@@ -215,14 +194,8 @@ void UILoveController::OnCellItemDidClickDelete(UILoveCellItem& ui) {
 }
 
 void UILoveController::OnBtnClickDeleteAll() {
-    const bool hasStore = gameId == "Idiom" || gameId == "Riddle" || gameId == "Xiehouyu";
-    if (hasStore) DBLove::main().ClearDB();
+    if (HasStore()) DBLove::main().ClearDB();
     UpdateList();
-}
-
-void UILoveController::OnBtnClickBack() {
-    UIViewController* con = controller();
-    if (con && con->naviController) con->naviController->Pop();
 }
 
 void LoveViewController::Init() { uiPrefab = PrefabCache::main().Load(PREFAB); }
@@ -231,11 +204,7 @@ void LoveViewController::ViewDidLoad() {
     PopViewController::ViewDidLoad();
     // The page draws its own top bar.
     if (naviController) naviController->HideNavibar(true);
-    if (!uiPrefab || !objController) return;
-    UILoveController& made = uiPrefab.Instantiate();
-    made.SetController(*this);
-    ClonePrefabRectTransform(uiPrefab.source(), made.object());
-    ui = &made;
+    ui = CreateScreenView(*this, uiPrefab);
 }
 
 }  // namespace zilun

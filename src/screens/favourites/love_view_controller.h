@@ -6,7 +6,7 @@
 #include "framework/records/word_item_info.h"
 #include "framework/ui/controller/pop_view_controller.h"
 #include "framework/ui/table/ui_table_view_controller_base.h"
-#include "framework/ui/widgets/ui_segment.h"
+#include "screens/common/segment_list_page.h"
 
 namespace zilun {
 
@@ -36,32 +36,26 @@ public:
 
 /// The favourites page: a tab per puzzle family of the place list, the family's favourites newest
 /// first, their details, and deleting one or all.
-class UILoveController : public UITableViewControllerBase, public ISegmentDelegate {
+class UILoveController : public UISegmentListPage {
 public:
-    static constexpr int kHeightCell = 256;
     static constexpr float kGapBelowTabs = 16;
-    /// The gap of the tab row's layout.
-    static constexpr float kTabGap = 8;
 
     void UpdateSegment();
     void UpdateList();
-    void OnBtnClickBack();
     void OnBtnClickDeleteAll();
     void OnCellItemDidClick(UICellItemBase& item) override;
     void OnCellItemDidClickDelete(UILoveCellItem& ui);
     void SegmentDidClick(UISegment& seg, SegmentItem& item) override;
-    TableViewCell& GetRowCell(TableView& table, int row) override;
     void LayOut() override;
     /// Whether a place of the same puzzle family is in the list.
     static bool IsRepeatGameId(const ItemList& list, const ItemInfo& info);
+    /// Whether the listed family keeps favourites: idioms, riddles and sayings do.
+    bool HasStore() const;
 
     Handle<UIButton> btnDeleteAll;
-    Handle<UISegment> uiSegment;
     Handle<Object> tableViewTemplate;
     Handle<Object> topBar;
-    Handle<UIText> textTitle;
     Handle<UIText> textDetail;
-    int indexSegment = 0;
     std::string gameId;
     /// The places that the tabs stand for, one per puzzle family.
     ItemList listPlace;
@@ -69,7 +63,7 @@ public:
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnFrame() override;
+    void PrepareItem(UICellItemBase& item) override;
 };
 
 class LoveViewController : public PopViewController, public Singleton<LoveViewController> {

@@ -16,6 +16,7 @@
 #include "framework/app/settings/common.h"
 #include "framework/app/texture/texture_util.h"
 #include "framework/ui/widgets/ui_text.h"
+#include "screens/common/screen_view.h"
 
 namespace zilun {
 
@@ -171,6 +172,15 @@ void UIParentGate::LayOut() {
         }
     }
     UIView::LayOut();
+    // Ten keys in two rows of five, as large as the pad allows up to a fixed size.
+    if (objNumBoard) {
+        const Vec2 pad = objNumBoard->transform().size();
+        const float side = std::min({pad.x / 5, pad.y / 2, kMaxKeySize});
+        for (const Handle<Image>& key : imageNum) {
+            if (key) key->transform().SetSize(Vec2(side));
+        }
+        UIView::LayOutObj(*objNumBoard);
+    }
     if (imageLogo && objLogo && imageLogo->sprite.texture) {
         const Vec2 area = objLogo->transform().size();
         const auto& tex = *imageLogo->sprite.texture;
@@ -188,13 +198,7 @@ void ParentGateViewController::ViewDidLoad() {
     CreateUI();
 }
 
-void ParentGateViewController::CreateUI() {
-    if (!uiPrefab || !objController) return;
-    UIParentGate& made = uiPrefab.Instantiate();
-    made.SetController(*this);
-    ClonePrefabRectTransform(uiPrefab.source(), made.object());
-    ui = &made;
-}
+void ParentGateViewController::CreateUI() { ui = CreateScreenView(*this, uiPrefab); }
 
 void ShowParentGate(std::function<void()> passed) {
     ParentGateViewController& gate = ParentGateViewController::main();

@@ -40,6 +40,7 @@ public:
     static constexpr const char* IMAGE_STATUS_FAIL = "Common/UI/ParentGate/StatusFail";
     static constexpr float kOkSeconds = 0.5f;
     static constexpr float kFailSeconds = 1.0f;
+    static constexpr float kMaxKeySize = 160;
 
     /// Copies the key's digit into the next answer box and judges the answer after two.
     void OnClickImageNum(int key);

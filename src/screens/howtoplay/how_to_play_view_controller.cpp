@@ -20,6 +20,7 @@
 #include "framework/ui/widgets/ui_touch_event.h"
 #include "game/cells/ui_cell_word.h"
 #include "screens/common/screen_kit.h"
+#include "screens/common/screen_view.h"
 
 namespace zilun {
 
@@ -102,7 +103,7 @@ void UIHowToPlayPage1::OnCreate() {
     }
 }
 
-UICellWord* UIHowToPlayPage1::AddItem(int idx) {
+UICellWord* UIHowToPlayPage1::AddItem(int idx) const {
     UICellWord& cell = cellItemPrefab.Instantiate(objCell.get());
     cell.transform().scale = Vec2(1);
     cell.index = idx;
@@ -215,14 +216,14 @@ int UIHowToPlayController::GetScrollViewPage() const {
                         objContent->transform().width(), totalPage);
 }
 
-void UIHowToPlayController::SetScrollViewPage(int page) {
+void UIHowToPlayController::SetScrollViewPage(int page) const {
     if (!objScrollViewContent || !objContent) return;
     if (scrollRect) scrollRect->StopMovement();
     objScrollViewContent->transform().anchoredPosition = {
         -(static_cast<float>(page) * objContent->transform().width()), 0};
 }
 
-void UIHowToPlayController::OnScrollViewDrag(const PointerEvent& eventData, int status) {
+void UIHowToPlayController::OnScrollViewDrag(const PointerEvent& eventData, int status) const {
     if (status != UIScrollViewTouchEvent::DRAG_END) return;
     LOG_DEBUG("OnScrollViewDrag pos={}", eventData.position);
     SetScrollViewPage(indexPage);
@@ -234,11 +235,7 @@ void HowToPlayViewController::Init() { uiControllerPrefab = PrefabCache::main().
 
 void HowToPlayViewController::ViewDidLoad() {
     PopViewController::ViewDidLoad();
-    if (!uiControllerPrefab || !objController) return;
-    UIHowToPlayController& made = uiControllerPrefab.Instantiate();
-    made.SetController(*this);
-    ClonePrefabRectTransform(uiControllerPrefab.source(), made.object());
-    uiController = &made;
+    uiController = CreateScreenView(*this, uiControllerPrefab);
 }
 
 }  // namespace zilun

@@ -42,7 +42,7 @@ public:
     static constexpr const char* PREFAB_CELL_WORD = "AppCommon/Prefab/Game/UICellWord";
 
     void LayOut() override;
-    UICellWord* AddItem(int idx);
+    UICellWord* AddItem(int idx) const;
 
     Handle<UIText> textTitle;
     Handle<UIText> textDetail;
@@ -63,8 +63,8 @@ public:
     void ShowAction();
     void ScrollViewValueChanged();
     int GetScrollViewPage() const;
-    void SetScrollViewPage(int page);
-    void OnScrollViewDrag(const PointerEvent& eventData, int status);
+    void SetScrollViewPage(int page) const;
+    void OnScrollViewDrag(const PointerEvent& eventData, int status) const;
     void OnClickBtnBack();
 
     Handle<Image> imageBoard;

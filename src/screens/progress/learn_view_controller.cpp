@@ -4,11 +4,11 @@
 #include "content/levels/place/level_manager.h"
 #include "engine/base/log.h"
 #include "engine/canvas/image.h"
+#include "engine/graphics/render_target.h"
 #include "engine/storage/preferences.h"
 #include "engine/template/schema.h"
 #include "framework/app/caches/prefab_cache.h"
 #include "framework/app/caches/texture_cache.h"
-#include "framework/app/device/device.h"
 #include "framework/app/language/language.h"
 #include "framework/app/settings/common.h"
 #include "framework/app/texture/texture_util.h"
@@ -17,6 +17,7 @@
 #include "framework/ui/widgets/ui_text.h"
 #include "game/flow/game_base.h"
 #include "screens/common/screen_kit.h"
+#include "screens/common/screen_view.h"
 
 namespace zilun {
 
@@ -28,11 +29,13 @@ ZILUN_COMPONENT(UILearnProgressCellItem, UICellItemBase) {
     schema.Field("textDetail", &UILearnProgressCellItem::textDetail);
 }
 
-ZILUN_COMPONENT(UILearnProgress, UITableViewControllerBase) {
+ZILUN_COMPONENT(UILearnProgress, UISegmentListPage) {
     schema.Field("imageBg", &UILearnProgress::imageBg);
-    schema.Field("uiSegment", &UILearnProgress::uiSegment);
-    schema.Field("textTitle", &UILearnProgress::textTitle);
-    schema.Handler("OnBtnClickBack", &UILearnProgress::OnBtnClickBack);
+}
+
+void UILearnProgressCellItem::OnCreate() {
+    UICellItemBase::OnCreate();
+    shaderColor = Material::Create("Custom/ShapeColor");
 }
 
 void UILearnProgressCellItem::UpdateItem(const ItemList& list) {
@@ -51,7 +54,7 @@ void UILearnProgressCellItem::UpdateInfo(const ItemInfo& info) {
     LayOut();
 }
 
-void UILearnProgressCellItem::UpdateIcon(const TexturePtr& tex, Color color) {
+void UILearnProgressCellItem::UpdateIcon(const TexturePtr& tex, Color color) const {
     LOG_DEBUG("UpdateIcon color={}", Common::Color2RGBString(color));
     // The icon keeps its box; the picture fits inside it.
     if (imageIcon && tex) TextureUtil::UpdateImageTexture(*imageIcon, tex, false);
@@ -61,28 +64,27 @@ void UILearnProgressCellItem::SetSelect(bool isSel) {
     if (textTitle) textTitle->SetColor(isSel ? colorSel : colorUnSel);
 }
 
+TexturePtr UILearnProgressCellItem::GetIconFillColor(const Texture& tex, Color color) const {
+    if (!shaderColor) return nullptr;
+    shaderColor->SetColor("_ColorShape", color);
+    RenderTarget target(tex.size());
+    target.Blit(tex, shaderColor.get());
+    const Size size = tex.size();
+    return TextureUtil::RenderTexture2Texture2D(
+        target, tex.format(), Rect{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
+}
+
 void UILearnProgressCellItem::LayOut() {
     UIView::LayOut();
     if (imageIcon && imageIcon->sprite.texture) UIView::LayOutObj(imageIcon->object());
 }
 
 void UILearnProgress::OnCreate() {
-    UITableViewControllerBase::OnCreate();
+    UISegmentListPage::OnCreate();
     cellItemPrefab = PrefabCache::main().Load("AppCommon/Prefab/Learn/UILearnProgressCellItem");
     if (imageBg) TextureUtil::UpdateRawImageTexture(*imageBg, "App/UI/Bg/LearnBg", true);
-    oneCellNum = Device::isLandscape() ? 2 : 1;
-    heightCell = kHeightCell;
-    LevelManager::main().ParseGuanka();
-    if (tableView) {
-        tableView->dataSource = this;
-        tableView->onCellPlaced = [](TableViewCell& cell) { UIView::LayOutObj(cell.object()); };
-    }
     indexSegment = LevelManager::main().placeLevel;
     listItemGuanka = LevelManager::main().GetGuankaListOfPlace(indexSegment);
-    if (uiSegment) {
-        uiSegment->InitValue(64, Color::Red(), Color::Black());
-        uiSegment->iDelegate = this;
-    }
     ParserSortList();
 }
 
@@ -97,9 +99,10 @@ void UILearnProgress::ParserSortList() {
             uiSegment->AddItem(tab);
         }
         uiSegment->Select(current, true);
+        FitTabsToTitles();
         // Every place has a tab: the row scrolls when they do not fit.
         if (const Object* window = uiSegment->object().parent()) {
-            screen_kit::WidenRowToItems(uiSegment->object(), 8, window->transform().width());
+            screen_kit::WidenRowToItems(uiSegment->object(), kTabGap, window->transform().width());
         }
         UIView::LayOutObj(uiSegment->object());
     } else {
@@ -109,19 +112,18 @@ void UILearnProgress::ParserSortList() {
 }
 
 void UILearnProgress::OnFirstFrame() {
-    if (textTitle) textTitle->SetText(Language::main().GetString("STR_TITLE_LEARN_PROGRESS"));
+    UpdateTitle();
     UpdateList();
     LayOut();
 }
 
-void UILearnProgress::OnFrame() {
-    UIViewController* con = controller();
-    if (con && con->IsBackKeyForMe()) OnBtnClickBack();
+void UILearnProgress::UpdateTitle() {
+    if (textTitle) textTitle->SetText(Language::main().GetString("STR_TITLE_LEARN_PROGRESS"));
 }
 
 void UILearnProgress::UpdateSortList(int idx) {
     indexSegment = idx;
-    if (idx < 6) {
+    if (idx < kFirstPlaceById) {
         listItemGuanka = LevelManager::main().GetGuankaListOfPlace(idx);
     } else {
         LevelManager::main().ParseGuankaItemId(idx);
@@ -133,34 +135,23 @@ void UILearnProgress::UpdateSortList(int idx) {
 
 void UILearnProgress::UpdateList() {
     listItem = listItemGuanka;
-    totalItem = static_cast<int>(listItem.size());
-    numRows = totalItem / oneCellNum + (totalItem % oneCellNum != 0 ? 1 : 0);
-    if (tableView) tableView->ReloadData();
+    ReloadList();
 }
 
 void UILearnProgress::SegmentDidClick(UISegment& /*seg*/, SegmentItem& item) {
     UpdateSortList(item.index);
 }
 
-TableViewCell& UILearnProgress::GetRowCell(TableView& table, int row) {
-    auto& cell = static_cast<UICellBase&>(UITableViewControllerBase::GetRowCell(table, row));
-    for (int k = 0; k < cell.itemCount(); ++k) {
-        if (auto* item = dynamic_cast<UILearnProgressCellItem*>(cell.GetItem(k))) {
-            item->colorSel = colorSel;
-            item->colorUnSel = colorUnSel;
-        }
+void UILearnProgress::PrepareItem(UICellItemBase& item) {
+    if (auto* cell = dynamic_cast<UILearnProgressCellItem*>(&item)) {
+        cell->colorSel = colorSel;
+        cell->colorUnSel = colorUnSel;
     }
-    return cell;
 }
 
 void UILearnProgress::LayOut() {
     UIView::LayOut();
     if (imageBg) screen_kit::CoverCanvas(imageBg->transform());
-}
-
-void UILearnProgress::OnBtnClickBack() {
-    UIViewController* con = controller();
-    if (con && con->naviController) con->naviController->Pop();
 }
 
 void LearnViewController::Init() { uiPrefab = PrefabCache::main().Load(PREFAB); }
@@ -169,11 +160,7 @@ void LearnViewController::ViewDidLoad() {
     PopViewController::ViewDidLoad();
     // The page draws its own top bar.
     if (naviController) naviController->HideNavibar(true);
-    if (!uiPrefab || !objController) return;
-    UILearnProgress& made = uiPrefab.Instantiate();
-    made.SetController(*this);
-    ClonePrefabRectTransform(uiPrefab.source(), made.object());
-    ui = &made;
+    ui = CreateScreenView(*this, uiPrefab);
 }
 
 }  // namespace zilun

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/base/singleton.h"
+#include "engine/graphics/material.h"
 #include "engine/graphics/texture.h"
 #include "framework/ui/controller/pop_view_controller.h"
 #include "framework/ui/table/ui_table_view_controller_base.h"
-#include "framework/ui/widgets/ui_segment.h"
+#include "screens/common/segment_list_page.h"
 
 namespace zilun {
 
@@ -20,9 +21,11 @@ public:
 
     void UpdateItem(const ItemList& list) override;
     void UpdateInfo(const ItemInfo& info);
-    void UpdateIcon(const TexturePtr& tex, Color color);
+    void UpdateIcon(const TexturePtr& tex, Color color) const;
     void SetItemType(int type) { itemType = type; }
     void SetSelect(bool isSel);
+    /// `tex` with every pixel it draws in `color`, its opacity kept.
+    TexturePtr GetIconFillColor(const Texture& tex, Color color) const;
     bool IsLock() const override { return false; }
     void LayOut() override;
 
@@ -34,33 +37,35 @@ public:
     int itemType = 0;
     Color colorSel = Color::Red();
     Color colorUnSel = Color::White();
+    MaterialPtr shaderColor;
+
+protected:
+    void OnCreate() override;
 };
 
 /// The levels of a place, a tab per place.
-class UILearnProgress : public UITableViewControllerBase, public ISegmentDelegate {
+class UILearnProgress : public UISegmentListPage {
 public:
-    static constexpr int kHeightCell = 256;
+    /// The places before this one list their parsed levels; from it on, the level ids of the
+    /// place's level file.
+    static constexpr int kFirstPlaceById = 6;
 
     void ParserSortList();
+    void UpdateTitle();
     void UpdateList();
     void UpdateSortList(int idx);
-    void OnBtnClickBack();
     void SegmentDidClick(UISegment& seg, SegmentItem& item) override;
-    TableViewCell& GetRowCell(TableView& table, int row) override;
     void LayOut() override;
 
     Handle<RawImage> imageBg;
-    Handle<UISegment> uiSegment;
-    Handle<UIText> textTitle;
     ItemList listItemGuanka;
     Color colorSel = Color::Red();
     Color colorUnSel = Color::White();
-    int indexSegment = 0;
 
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnFrame() override;
+    void PrepareItem(UICellItemBase& item) override;
 };
 
 class LearnViewController : public PopViewController, public Singleton<LearnViewController> {

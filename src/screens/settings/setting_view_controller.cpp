@@ -18,7 +18,9 @@
 #include "framework/ui/widgets/ui_button.h"
 #include "framework/ui/widgets/ui_image.h"
 #include "framework/ui/widgets/ui_text.h"
+#include "game/lists/rules/list_rules.h"
 #include "screens/common/screen_kit.h"
+#include "screens/common/screen_view.h"
 #include "screens/router/screen_services.h"
 
 namespace zilun {
@@ -110,12 +112,12 @@ bool UISettingCellItem::IsShowSwitchButton(const ItemInfo& info) {
     return info.tag == TAG_SETTING_BACKGROUND_MUSIC || info.tag == TAG_SETTING_SOUND;
 }
 
-void UISettingCellItem::ShowSwitchButton(bool isShow) {
+void UISettingCellItem::ShowSwitchButton(bool isShow) const {
     SetActive(btnSwitch.get(), isShow);
     SetActive(imageArrow.get(), !isShow);
 }
 
-void UISettingCellItem::UpdateBtnSwitch(bool isSel) {
+void UISettingCellItem::UpdateBtnSwitch(bool isSel) const {
     if (btnSwitch) btnSwitch->UpdateSwitch(isSel);
 }
 
@@ -233,8 +235,9 @@ void UISettingControllerBase::OnUIViewAlertFinished(UIViewAlert& alert, bool isY
 
 void UISettingControllerBase::ShowLanguage(bool isShow) {
     if (!isShow || !PopUpManager::main()) return;
-    std::string path = "App/Prefab/Setting/UILanguage";
-    if (!PrefabCache::main().Load(path)) path = "Common/Prefab/Setting/UILanguage";
+    const std::string path = PrefabCache::main().Load(UILanguage::PREFAB_APP)
+                                 ? UILanguage::PREFAB_APP
+                                 : LanguageViewController::PREFAB;
     PopUpManager::main()->Show<UILanguage>(
         path, [](UILanguage&) { LOG_DEBUG("UIViewAlert Open "); },
         WhileAlive([this](UIViewPop&) { OnUILanguageDidClose(); }));
@@ -320,32 +323,19 @@ TableViewCell& UILanguage::GetRowCell(TableView& table, int row) {
                       WhileAlive([this](UICellItemBase& item) { OnCellItemDidClick(item); }));
 }
 
-void SettingViewController::Init() {
-    uiSettingPrefab = PrefabCache::main().Load("App/Prefab/Setting/UISettingController");
-    if (!uiSettingPrefab) {
-        uiSettingPrefab = PrefabCache::main().Load("Common/Prefab/Setting/UISettingController");
-    }
-}
+void SettingViewController::Init() { uiSettingPrefab = LoadPrefabOr(PREFAB_APP, PREFAB); }
 
 void SettingViewController::ViewDidLoad() {
     PopViewController::ViewDidLoad();
     if (naviController) naviController->HideNavibar(true);
-    if (!uiSettingPrefab || !objController) return;
-    UISettingControllerBase& made = uiSettingPrefab.Instantiate();
-    made.SetController(*this);
-    ClonePrefabRectTransform(uiSettingPrefab.source(), made.object());
-    uiSetting = &made;
+    uiSetting = CreateScreenView(*this, uiSettingPrefab);
 }
 
 void LanguageViewController::Init() { uiPrefab = PrefabCache::main().Load(PREFAB); }
 
 void LanguageViewController::ViewDidLoad() {
     PopViewController::ViewDidLoad();
-    if (!uiPrefab || !objController) return;
-    UILanguage& made = uiPrefab.Instantiate();
-    made.SetController(*this);
-    ClonePrefabRectTransform(uiPrefab.source(), made.object());
-    ui = &made;
+    ui = CreateScreenView(*this, uiPrefab);
 }
 
 }  // namespace zilun

@@ -30,8 +30,8 @@ public:
     void LayOut() override { LayOutInternal(); }
     void CellSwitchDidClick();
     static bool IsShowSwitchButton(const ItemInfo& info);
-    void ShowSwitchButton(bool isShow);
-    void UpdateBtnSwitch(bool isSel);
+    void ShowSwitchButton(bool isShow) const;
+    void UpdateBtnSwitch(bool isSel) const;
 
     Handle<UIText> textTitle;
     Handle<UIImage> imageBg;
@@ -84,6 +84,8 @@ protected:
 /// The language list, over the settings or on its own.
 class UILanguage : public UIViewPop, public TableViewDataSource {
 public:
+    /// The app's own look of the list, when it has one; else the common one.
+    static constexpr const char* PREFAB_APP = "App/Prefab/Setting/UILanguage";
     static constexpr int kHeightCell = 160;
 
     void LayOut() override;
@@ -117,6 +119,9 @@ protected:
 
 class SettingViewController : public PopViewController, public Singleton<SettingViewController> {
 public:
+    static constexpr const char* PREFAB_APP = "App/Prefab/Setting/UISettingController";
+    static constexpr const char* PREFAB = "Common/Prefab/Setting/UISettingController";
+
     void Init();
     void ViewDidLoad() override;
 

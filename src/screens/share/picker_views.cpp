@@ -15,6 +15,7 @@
 #include "framework/ui/widgets/ui_text.h"
 #include "game/flow/game_services.h"
 #include "screens/common/screen_kit.h"
+#include "screens/common/screen_view.h"
 #include "screens/router/screen_services.h"
 
 namespace zilun {
@@ -145,15 +146,11 @@ void UIComment::AfterPick(const ItemInfoPtr& item, bool /*told*/) {
 
 void PickerViewController::ViewDidLoad() {
     PopViewController::ViewDidLoad();
-    if (!uiPrefab || !objController) return;
-    UIPickerView& made = uiPrefab.Instantiate();
-    made.SetController(*this);
-    ClonePrefabRectTransform(uiPrefab.source(), made.object());
-    made.callBackClick = [this](const ItemInfoPtr& item) { OnPickerDidClick(item); };
-    ui = &made;
+    ui = CreateScreenView(*this, uiPrefab);
+    if (ui) ui->callBackClick = [this](const ItemInfoPtr& item) { OnPickerDidClick(item); };
 }
 
-void PickerViewController::OnPickerDidClick(const ItemInfoPtr& item) {
+void PickerViewController::OnPickerDidClick(const ItemInfoPtr& item) const {
     if (callBackClick) callBackClick(item);
 }
 

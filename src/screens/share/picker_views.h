@@ -89,7 +89,7 @@ class PickerViewController : public PopViewController {
 public:
     void ViewDidLoad() override;
     /// Tells the listener; the picker stays open.
-    void OnPickerDidClick(const ItemInfoPtr& item);
+    void OnPickerDidClick(const ItemInfoPtr& item) const;
 
     Prefab<UIPickerView> uiPrefab;
     Handle<UIPickerView> ui;

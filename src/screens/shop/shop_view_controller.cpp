@@ -12,6 +12,7 @@
 #include "framework/ui/widgets/ui_text.h"
 #include "game/finish/finish_links.h"
 #include "screens/common/screen_kit.h"
+#include "screens/common/screen_view.h"
 #include "screens/router/screen_services.h"
 #include "screens/share/picker_views.h"
 #include "services/ads/ad_kit_common.h"
@@ -127,7 +128,7 @@ void UIShop::OnFirstFrame() {
     if (tableView) tableView->ReloadData();
 }
 
-void UIShop::UpdateGold() {
+void UIShop::UpdateGold() const {
     if (!textGold) return;
     textGold->SetText(Language::main().GetString("STR_GOLD") + ":" +
                       std::to_string(Common::gold()));
@@ -189,11 +190,7 @@ void ShopViewController::Init() { uiPrefab = PrefabCache::main().Load(PREFAB); }
 
 void ShopViewController::ViewDidLoad() {
     PopViewController::ViewDidLoad();
-    if (!uiPrefab || !objController) return;
-    UIShop& made = uiPrefab.Instantiate();
-    made.SetController(*this);
-    ClonePrefabRectTransform(uiPrefab.source(), made.object());
-    ui = &made;
+    ui = CreateScreenView(*this, uiPrefab);
 }
 
 }  // namespace zilun

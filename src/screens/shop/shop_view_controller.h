@@ -60,7 +60,7 @@ public:
     static constexpr int kHeightCell = 256;
 
     void InitAd();
-    void UpdateGold();
+    void UpdateGold() const;
     void LayOutChild();
     void OnClickBtnBack();
     void OnCellItemDidClick(UICellItemBase& item) override;

@@ -4,6 +4,7 @@
 #include "framework/app/scene/app_scene_base.h"
 #include "framework/ui/controller/navi_view_controller.h"
 #include "framework/ui/popup/pop_up_manager.h"
+#include "framework/ui/widgets/text_width.h"
 #include "framework/ui/widgets/ui_button.h"
 #include "framework/ui/widgets/ui_text.h"
 #include "game/popups/base/ui_game_pop_base.h"
@@ -62,6 +63,15 @@ TEST_F(FavouritesTest, KeptFavouritesSurviveARestartOpenTheirDetailsAndDelete) {
     // One tab per family of the place list: idioms, riddles, sayings.
     ASSERT_EQ(page().uiSegment->GetCount(), 3);
     EXPECT_TRUE(page().uiSegment->object().isActive());
+    // The tabs stand side by side, each wide enough for its whole title.
+    for (int k = 0; k < 3; ++k) {
+        const SegmentItem& tab = *page().uiSegment->GetItem(k);
+        EXPECT_LE(TextWidth(*tab.textTitle), tab.textTitle->transform().width()) << k;
+        if (k == 0) continue;
+        const SegmentItem& before = *page().uiSegment->GetItem(k - 1);
+        EXPECT_LE(before.transform().worldBounds().max().x, tab.transform().worldBounds().min().x)
+            << k;
+    }
     ASSERT_EQ(Cells().size(), 1u);
     EXPECT_EQ(Cells()[0]->textTitle->text(), "画蛇添足");
     EXPECT_TRUE(page().btnDeleteAll->object().isActive());

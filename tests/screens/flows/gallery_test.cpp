@@ -34,7 +34,9 @@ class ScreensGallery : public ScreensFixture,
                        public ::testing::WithParamInterface<std::tuple<Size, int>> {};
 
 TEST_P(ScreensGallery, DISABLED_Shots) {
-    const auto [size, language] = GetParam();
+    // Plain variables, not a structured binding: the lambdas below capture them.
+    const Size size = std::get<0>(GetParam());
+    const int language = std::get<1>(GetParam());
     StartScreens(size);
     // As the scene root does on a first run.
     Preferences::main().SetInt("STR_KEY_LANGUAGE", language);

@@ -4,6 +4,7 @@
 #include "content/levels/place/level_manager.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
+#include "engine/graphics/texture.h"
 #include "engine/java/java_registry.h"
 #include "engine/storage/preferences.h"
 #include "framework/app/caches/prefab_cache.h"
@@ -251,6 +252,14 @@ TEST_F(ScreensTest, LearningProgressHidesTheTitlesOfLevelsNotWon) {
     EXPECT_EQ(cells[0]->textTitle->text(), UILearnProgressCellItem::kHiddenTitle);
     EXPECT_EQ(cells[1]->textTitle->text(), LanguageManager::main().LanguageOfGameItem(*won));
     EXPECT_NE(cells[1]->textTitle->text(), UILearnProgressCellItem::kHiddenTitle);
+    // A picture filled with one colour keeps its shape and its pixel format.
+    const TexturePtr shape = Texture::Create({2, 1}, PixelFormat::RGBA32);
+    shape->SetPixel(0, 0, Color{0, 0, 1, 1});
+    const TexturePtr filled = cells[0]->GetIconFillColor(*shape, Color::Red());
+    ASSERT_TRUE(filled);
+    EXPECT_EQ(filled->format(), PixelFormat::RGBA32);
+    EXPECT_EQ(filled->GetPixel(0, 0), Color::Red());
+    EXPECT_EQ(filled->GetPixel(1, 0).a, 0);
     driver().Back();
     RunFrames(2);
     EXPECT_FALSE(LearnViewController::main().ui);

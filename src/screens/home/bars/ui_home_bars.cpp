@@ -46,8 +46,8 @@ LayOutGrid* GridOf(UIView& bar) {
 
 }  // namespace
 
-void UIHomeBar::OnClickBtnMusic() { home_actions::ToggleMusic(btnMusic.get()); }
-void UIHomeBar::OnClickBtnSound() { home_actions::ToggleSound(btnSound.get()); }
+void UIHomeBar::OnClickBtnMusic() const { home_actions::ToggleMusic(btnMusic.get()); }
+void UIHomeBar::OnClickBtnSound() const { home_actions::ToggleSound(btnSound.get()); }
 // The bars' settings pop-up has no listener, so their switches keep their look until the home is
 // built again.
 void UIHomeBar::OnClickBtnSetting() { home_actions::ShowSetting(nullptr); }
@@ -61,12 +61,12 @@ void UIHomeBar::OnClickBtnPlay() {
     home_actions::Play(*this);
 }
 
-void UIHomeBar::UpdateBtns() {
+void UIHomeBar::UpdateBtns() const {
     home_actions::UpdateBtnMusic(btnMusic.get());
     home_actions::UpdateBtnSound(btnSound.get());
 }
 
-void UIHomeBar::ApplyMoreAndShareRules() {
+void UIHomeBar::ApplyMoreAndShareRules() const {
     if (home_actions::HidesMore()) SetActive(btnMore.get(), false);
     SetActive(btnShare.get(), home_actions::ShowsShare());
 }
@@ -140,7 +140,7 @@ CenterBarPlacement PlaceCenterBar(Vec2 play, Vec2 companion, int count, bool lan
     out.play = {0, out.size.y / 2 - play.y / 2};
     for (int i = 0; i < count; ++i) {
         const float x = -row / 2 + companion.x / 2 + static_cast<float>(i) * (companion.x + gap);
-        out.companions.push_back({x, -out.size.y / 2 + companion.y / 2});
+        out.companions.emplace_back(x, -out.size.y / 2 + companion.y / 2);
     }
     return out;
 }

@@ -12,8 +12,8 @@ class UIButton;
 /// leaves out the buttons its template lacks.
 class UIHomeBar : public UIView {
 public:
-    void OnClickBtnMusic();
-    void OnClickBtnSound();
+    void OnClickBtnMusic() const;
+    void OnClickBtnSound() const;
     void OnClickBtnSetting();
     void OnClickBtnMore();
     virtual void OnClickBtnShare();
@@ -21,7 +21,7 @@ public:
     void OnClickBtnPlay();
     void OnClickBtnAddLove();
     void OnClickBtnLearn() {}
-    void UpdateBtns();
+    void UpdateBtns() const;
 
     Handle<UIButton> btnShare;
     Handle<UIButton> btnSetting;
@@ -35,7 +35,7 @@ public:
 
 protected:
     /// The rules for the more-apps and share buttons, which the top and side bars share.
-    void ApplyMoreAndShareRules();
+    void ApplyMoreAndShareRules() const;
 };
 
 /// A bar along the top of the home.

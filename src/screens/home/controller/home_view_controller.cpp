@@ -4,7 +4,9 @@
 #include "framework/app/settings/common.h"
 #include "framework/ui/controller/navi_view_controller.h"
 #include "game/lists/rules/list_rules.h"
+#include "screens/common/screen_view.h"
 #include "services/bridge/ad_bridge.h"
+#include "services/version/app_version_base.h"
 
 namespace zilun {
 
@@ -32,17 +34,18 @@ void HomeViewController::ViewDidLoad() {
         ShowAdInsert();
     }
     ++runCount;
+    // In the editor each home also tries the huawei store's check, which a device never does
+    // from here.
+    if (Common::isEditor()) AppVersionHuawei::main().StartParseVersion();
 }
 
 void HomeViewController::ViewDidUnLoad() { UIViewController::ViewDidUnLoad(); }
 
 void HomeViewController::CreateUI() {
     if (naviController) naviController->HideNavibar(true);
-    UIHomeBase& home = uiHomePrefab.Instantiate();
-    uiHome = &home;
-    home.SetController(*this);
-    ClonePrefabRectTransform(uiHomePrefab.source(), home.object());
-    home.Init();
+    UIHomeBase* home = CreateScreenView(*this, uiHomePrefab);
+    uiHome = home;
+    if (home) home->Init();
 }
 
 void HomeViewController::LayOutView() {

@@ -68,7 +68,7 @@ void UIHomeBase::Init() {
     SetActive(btnAdVideo.get(), home_actions::ShowsAdVideo());
 }
 
-void UIHomeBase::ShowAppCenterWhenFilled() {
+void UIHomeBase::ShowAppCenterWhenFilled() const {
     UIHomeAppCenter* strip = uiHomeAppCenter.get();
     if (!strip) return;
     const bool show = home_actions::ShowsAdVideo() && !strip->listApp.empty();
@@ -87,13 +87,13 @@ void UIHomeBase::OnFrame() {
 void UIHomeBase::UpdateBtnMusic(UIButton* button) { home_actions::UpdateBtnMusic(button); }
 void UIHomeBase::UpdateBtnSound(UIButton* button) { home_actions::UpdateBtnSound(button); }
 
-void UIHomeBase::UpdateBtns() {
+void UIHomeBase::UpdateBtns() const {
     UpdateBtnMusic(btnMusic.get());
     UpdateBtnSound(btnSound.get());
 }
 
-void UIHomeBase::OnClickBtnMusic() { home_actions::ToggleMusic(btnMusic.get()); }
-void UIHomeBase::OnClickBtnSound() { home_actions::ToggleSound(btnSound.get()); }
+void UIHomeBase::OnClickBtnMusic() const { home_actions::ToggleMusic(btnMusic.get()); }
+void UIHomeBase::OnClickBtnSound() const { home_actions::ToggleSound(btnSound.get()); }
 void UIHomeBase::OnClickBtnSetting() { home_actions::ShowSetting(this); }
 void UIHomeBase::OnClickBtnMore() { home_actions::ShowMore(); }
 void UIHomeBase::OnClickBtnShare() { home_actions::ShowShare(); }
@@ -129,7 +129,9 @@ void UIHomeBase::LayOut() {
 UIHomeDefault::Box NameBannerBox(Vec2 view, float topBarHeight, int fontSize, float textWidth,
                                  bool landscape) {
     const float f = static_cast<float>(fontSize);
-    const float e = static_cast<float>(fontSize / 2 * 2);
+    // The font size rounded down to an even number.
+    const int even = fontSize / 2 * 2;
+    const float e = static_cast<float>(even);
     UIHomeDefault::Box box;
     box.position = {0, (view.y / 2 - topBarHeight) / 2};
     if (landscape) {
@@ -209,7 +211,7 @@ void UIHomeDefault::RunActionBtnPlay() {
         .Play(play->object());
 }
 
-void UIHomeDefault::RunActionUpDown() {
+void UIHomeDefault::RunActionUpDown() const {
     UIButton* play = btnPlay.get();
     if (!play) return;
     const float d = play->transform().height() / 10;

@@ -26,10 +26,10 @@ public:
 
     static void UpdateBtnMusic(UIButton* button);
     static void UpdateBtnSound(UIButton* button);
-    void UpdateBtns();
+    void UpdateBtns() const;
 
-    void OnClickBtnMusic();
-    void OnClickBtnSound();
+    void OnClickBtnMusic() const;
+    void OnClickBtnSound() const;
     void OnClickBtnSetting();
     void OnClickBtnMore();
     void OnClickBtnShare();
@@ -54,7 +54,7 @@ protected:
 
 private:
     /// The strip shows while the gate allows it and it holds apps.
-    void ShowAppCenterWhenFilled();
+    void ShowAppCenterWhenFilled() const;
 };
 
 /// The home with the app's name on a banner and a play button, which slide in and then bob; the
@@ -70,7 +70,7 @@ public:
     Vec2 GetPosOfBtnPlay() const;
     void RunActionImageName();
     void RunActionBtnPlay();
-    void RunActionUpDown();
+    void RunActionUpDown() const;
     void LayOut() override;
     void OnClickBtnPlay();
 
