@@ -32,7 +32,8 @@ trap 'rm -f "$log"' EXIT
 run-clang-tidy -quiet -j "$jobs" -p "$build" -extra-arg=-Wno-unknown-warning-option "$files" \
     >"$log" 2>&1 || true
 
-findings=$(grep -E '^/.*: (warning|error): ' "$log" | sort -u || true)
+# run-clang-tidy colours its output; the colours go before the findings are picked out.
+findings=$(sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E '^/.*: (warning|error): ' | sort -u || true)
 if [[ -n $findings ]]; then
     echo "$findings"
     echo "tidy.sh: $(wc -l <<<"$findings") findings"
