@@ -14,6 +14,7 @@
 #include "game/flow/game_view_controller.h"
 #include "game/popups/detail/ui_detail.h"
 #include "game/popups/won/ui_game_win.h"
+#include "support/refusing_disk.h"
 #include "support/road_fixture.h"
 
 namespace zilun {
@@ -189,6 +190,26 @@ TEST_F(WonAndDetailTest, ARiddleTurnedOnItsSideKeepsItsAnswerPlaqueWhole) {
             << turned.x << "x" << turned.y << ": the plaque is at least twice as wide as high";
         StopEngine();
     }
+}
+
+TEST_F(WonAndDetailTest, AFavouriteTheDiskRefusesStaysUnkeptAndNoHandlerFails) {
+    RefusingDisk disk;
+    PlayFirstLevel("riddle");
+    const WordItemInfoPtr level = CurrentLevel();
+    const auto& riddle = dynamic_cast<const DBInfoRiddle&>(*level->dbInfo);
+    auto* pop = Open<UIGameWinRiddle>("AppCommon/Prefab/Game/GameFinish/UIGameWinRiddle");
+    ASSERT_NE(pop, nullptr);
+    const int errors = HandlerErrorCount();
+    disk.Refuse(SQLITE_FULL);
+    TapOn(pop->btnAddLove->object());
+    EXPECT_EQ(HandlerErrorCount(), errors);
+    EXPECT_EQ(LoveTitle(*pop), T("STR_Detail_ADD_LOVE"));
+    disk.Refuse(SQLITE_OK);
+    EXPECT_FALSE(DBLoveRiddle::main().IsItemExist(riddle));
+    TapOn(pop->btnAddLove->object());
+    EXPECT_TRUE(DBLoveRiddle::main().IsItemExist(riddle)) << "kept once the disk takes it";
+    EXPECT_EQ(LoveTitle(*pop), T("STR_Detail_DELETE_LOVE"));
+    StopEngine();  // its databases close through the disk
 }
 
 TEST_F(WonAndDetailTest, TheWordPopUpHasAButtonForEachWordAndEachOpensItsMeaning) {

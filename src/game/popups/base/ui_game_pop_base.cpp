@@ -5,6 +5,8 @@
 #include "content/db/favourites/db_love.h"
 #include "content/levels/parse/game_level_parse.h"
 #include "content/levels/place/level_manager.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/canvas/text.h"
 #include "engine/template/schema.h"
 #include "framework/app/language/language.h"
@@ -209,7 +211,12 @@ void UIGamePopBase::OnClickBtnNext() {
 }
 
 void UIGamePopBase::OnClickBtnAddLove() {
-    love().Toggle(loveRecord());
+    try {
+        love().Toggle(loveRecord());
+    } catch (const Error& error) {
+        // A full disk or a folder that takes no writes: the button goes on telling the truth.
+        LOG_WARNING("the favourite could not be changed: {}", error.what());
+    }
     UpdateLoveStatus();
 }
 
