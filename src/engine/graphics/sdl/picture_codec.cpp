@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -71,6 +72,86 @@ std::optional<Size> JpegSize(ByteSpan bytes) {
     return std::nullopt;
 }
 
+/// Where libpng reads the file from. Running past the end is an error, so that a chunk that
+/// claims more bytes than there are cannot send the reader round on stale ones.
+struct PngSource {
+    const std::uint8_t* at;
+    std::size_t left;
+};
+
+void ReadPngBytes(png_structp png, png_bytep out, png_size_t count) {
+    auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
+    if (count > source.left) png_error(png, "the file ends early");
+    std::memcpy(out, source.at, count);
+    source.at += count;
+    source.left -= count;
+}
+
+// libpng's own handlers print to standard error; a damaged picture is the caller's to report.
+[[noreturn]] void OnPngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void OnPngWarning(png_structp, png_const_charp) {}
+
+/// A libpng reader with its info, freed however decoding ends.
+struct PngReader {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    PngSource source{};
+
+    explicit PngReader(ByteSpan encoded) : source{encoded.data(), encoded.size()} {
+        png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
+        if (png) info = png_create_info_struct(png);
+    }
+    ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+};
+
+// The two functions below are the only ones that call into libpng where it may fail. Its errors
+// come back by longjmp to their setjmp, so they hold nothing that needs destroying.
+
+/// Reads the header and asks for every layout to come out as 8-bit RGBA. False when the header
+/// is damaged or does not give `size`.
+bool StartPng(png_structp png, png_infop info, PngSource* source, Size size) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_read_fn(png, source, ReadPngBytes);
+    png_read_info(png, info);
+    if (png_get_image_width(png, info) != std::uint32_t(size.x) ||
+        png_get_image_height(png, info) != std::uint32_t(size.y)) {
+        return false;
+    }
+    const int colourType = png_get_color_type(png, info);
+    const int depth = png_get_bit_depth(png, info);
+    // The high byte of a 16-bit sample, unrounded, as SDL_image gives an interlaced file.
+    if (depth == 16) png_set_strip_16(png);
+    if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (colourType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+    if (!(colourType & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    return png_get_rowbytes(png, info) == std::size_t(size.x) * 4;
+}
+
+bool ReadPngRow(png_structp png, std::uint8_t* rgba) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_row(png, rgba, nullptr);
+    return true;
+}
+
+/// A non-interlaced PNG, one row at a time: beside the row handed over, libpng holds only a row
+/// or two of its own, where SDL_image would first decode the whole picture.
+bool DecodePngRows(ByteSpan encoded, Size size, const PictureRow& row) {
+    PngReader reader(encoded);
+    if (!reader.info || !StartPng(reader.png, reader.info, &reader.source, size)) return false;
+    Bytes rgba(std::size_t(size.x) * 4);
+    for (int y = 0; y < size.y; ++y) {
+        if (!ReadPngRow(reader.png, rgba.data())) return false;
+        row(y, rgba.data());
+    }
+    // What follows the image data (text, time) is not needed, and is left unread.
+    return true;
+}
+
 void InitOnce() {
     static std::once_flag once;
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
@@ -125,9 +206,12 @@ std::optional<Size> PictureSize(ByteSpan encoded) {
 }
 
 bool DecodePictureRows(ByteSpan encoded, Size size, const PictureRow& row) {
-    InitOnce();
     const bool isPng = PngSize(encoded).has_value();
     if (isPng && !PngChunksAreWhole(encoded)) return false;
+    // An interlaced file's last pass reaches every row, so it is decoded whole, below.
+    constexpr std::size_t kInterlaceAt = 28;
+    if (isPng && encoded[kInterlaceAt] == 0) return DecodePngRows(encoded, size, row);
+    InitOnce();
     SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
     if (!stream) return false;
     SurfacePtr loaded(IMG_LoadTyped_RW(stream, 1, isPng ? "PNG" : "JPG"));

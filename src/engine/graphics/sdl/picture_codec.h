@@ -7,7 +7,8 @@
 #include "engine/base/bytes.h"
 #include "engine/base/math.h"
 
-/// PNG and JPEG through SDL_image. Pixels here are RGBA bytes, rows from the top down.
+/// PNG through libpng, JPEG (and interlaced PNG) through SDL_image. Pixels here are RGBA bytes,
+/// rows from the top down.
 namespace zilun::sdl {
 
 /// The size written in a PNG or JPEG header, without decoding; none for anything else.
