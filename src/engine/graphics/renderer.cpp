@@ -1,7 +1,6 @@
 #include "engine/graphics/renderer.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/base/log.h"
 #include "engine/canvas/canvas.h"
@@ -197,8 +196,9 @@ std::vector<Object*> Renderer::ObjectsInDrawingOrder() {
             Object* object = stack.back();
             stack.pop_back();
             objects.push_back(object);
-            for (Object* child : std::views::reverse(object->children())) {
-                if (child->isActive()) stack.push_back(child);
+            const auto& children = object->children();
+            for (auto child = children.rbegin(); child != children.rend(); ++child) {
+                if ((*child)->isActive()) stack.push_back(*child);
             }
         }
     };

@@ -1,7 +1,6 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include <glm/geometric.hpp>
 
@@ -50,8 +49,10 @@ Object* HitOnCanvas(Object& object, Vec2 point) {
     if (object.clipsChildren && !inside) return nullptr;
     const PointerBlocker* blocker = BlockerOn(object);
     if (!(inside && blocker && blocker->blocksChildren)) {
-        for (Object* child : std::views::reverse(object.children())) {
-            if (Object* hit = HitOnCanvas(*child, point)) return hit;
+        // The last child is drawn on top, so it is asked first.
+        const auto& children = object.children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (Object* hit = HitOnCanvas(**child, point)) return hit;
         }
     }
     return inside && IsTarget(object) ? &object : nullptr;
@@ -108,8 +109,8 @@ void Send(Object* target, std::string_view handler, Call call) {
 
 Object* Input::HitTest(Vec2 position) {
     const std::vector<Canvas*> canvases = Canvas::All();
-    for (Canvas* canvas : std::views::reverse(canvases)) {
-        if (Object* hit = HitOnCanvas(canvas->object(), position)) return hit;
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        if (Object* hit = HitOnCanvas((*canvas)->object(), position)) return hit;
     }
     const Camera* camera = Camera::Active();
     if (!camera) return nullptr;
