@@ -33,7 +33,8 @@ run-clang-tidy -quiet -j "$jobs" -p "$build" -extra-arg=-Wno-unknown-warning-opt
     >"$log" 2>&1 || true
 
 # run-clang-tidy colours its output; the colours go before the findings are picked out.
-findings=$(sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E '^/.*: (warning|error): ' | sort -u || true)
+# Only the tree's own files count: the analyzer also follows paths into the system's headers.
+findings=$(sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E "^$root/.*: (warning|error): " | sort -u || true)
 if [[ -n $findings ]]; then
     echo "$findings"
     echo "tidy.sh: $(wc -l <<<"$findings") findings"

@@ -90,7 +90,8 @@ void GameFixture::Settle(float seconds) {
 }
 
 bool GameFixture::SettleUntil(float seconds, const std::function<bool()>& done) {
-    for (float t = 0; t < seconds; t += Driver::kFrameSeconds) {
+    const int frames = static_cast<int>(seconds / Driver::kFrameSeconds);
+    for (int frame = 0; frame < frames; ++frame) {
         if (done()) return true;
         RunFrames(1);
     }
@@ -100,7 +101,7 @@ bool GameFixture::SettleUntil(float seconds, const std::function<bool()>& done) 
 std::string GameFixture::DrawStraight(const std::vector<int>& letters) {
     driver().Down(LetterOnScreen(letters.front()));
     for (std::size_t i = 1; i < letters.size(); ++i) driver().Move(LetterOnScreen(letters[i]));
-    const std::string word = wheel().word();
+    std::string word = wheel().word();
     driver().Up(LetterOnScreen(letters.back()));
     return word;
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include <httplib.h>
 
@@ -38,14 +39,16 @@ LoopbackHttp::~LoopbackHttp() {
 }
 
 void LoopbackHttp::Answer(const std::string& path, int status, std::string body) {
-    impl_->server.Get(path, [status, body](const httplib::Request&, httplib::Response& response) {
+    impl_->server.Get(path, [status, body = std::move(body)](const httplib::Request&,
+                                                             httplib::Response& response) {
         response.status = status;
         response.set_content(body, "text/plain");
     });
 }
 
 void LoopbackHttp::Redirect(const std::string& path, std::string location) {
-    impl_->server.Get(path, [location](const httplib::Request&, httplib::Response& response) {
+    impl_->server.Get(path, [location = std::move(location)](const httplib::Request&,
+                                                             httplib::Response& response) {
         response.set_redirect(location);
     });
 }

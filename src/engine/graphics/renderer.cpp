@@ -197,8 +197,8 @@ std::vector<Object*> Renderer::ObjectsInDrawingOrder() {
             stack.pop_back();
             objects.push_back(object);
             const auto& children = object->children();
-            for (auto child = children.rbegin(); child != children.rend(); ++child) {
-                if ((*child)->isActive()) stack.push_back(*child);
+            for (std::size_t i = children.size(); i-- > 0;) {
+                if (children[i]->isActive()) stack.push_back(children[i]);
             }
         }
     };

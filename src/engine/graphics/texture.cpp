@@ -133,9 +133,9 @@ private:
             for (int i = 0; i < factor_.x; ++i, p += kStep) {
                 const Rgba c = Read(p, kFormat);
                 alpha += c.a;
-                wr += std::uint32_t(c.r) * c.a;
-                wg += std::uint32_t(c.g) * c.a;
-                wb += std::uint32_t(c.b) * c.a;
+                wr += std::uint64_t(c.r) * c.a;
+                wg += std::uint64_t(c.g) * c.a;
+                wb += std::uint64_t(c.b) * c.a;
                 r += c.r;
                 g += c.g;
                 b += c.b;

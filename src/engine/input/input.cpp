@@ -51,8 +51,8 @@ Object* HitOnCanvas(Object& object, Vec2 point) {
     if (!(inside && blocker && blocker->blocksChildren)) {
         // The last child is drawn on top, so it is asked first.
         const auto& children = object.children();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            if (Object* hit = HitOnCanvas(**child, point)) return hit;
+        for (std::size_t i = children.size(); i-- > 0;) {
+            if (Object* hit = HitOnCanvas(*children[i], point)) return hit;
         }
     }
     return inside && IsTarget(object) ? &object : nullptr;
@@ -109,8 +109,8 @@ void Send(Object* target, std::string_view handler, Call call) {
 
 Object* Input::HitTest(Vec2 position) {
     const std::vector<Canvas*> canvases = Canvas::All();
-    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-        if (Object* hit = HitOnCanvas((*canvas)->object(), position)) return hit;
+    for (std::size_t i = canvases.size(); i-- > 0;) {
+        if (Object* hit = HitOnCanvas(canvases[i]->object(), position)) return hit;
     }
     const Camera* camera = Camera::Active();
     if (!camera) return nullptr;

@@ -52,6 +52,7 @@ TEST_P(DictionaryTest, LooksUpThePackedDictionaries) {
 TEST_P(DictionaryTest, SearchTakesWildcardsLiterally) {
     const auto titles = [](const auto& list) {
         std::vector<std::string> out;
+        out.reserve(list.size());
         for (const auto& item : list) out.push_back(item->title);
         return out;
     };

@@ -33,6 +33,7 @@ std::shared_ptr<IdiomItemInfo> Idiom(std::string id) {
 
 std::vector<std::string> Ids(const std::vector<std::shared_ptr<IdiomItemInfo>>& list) {
     std::vector<std::string> ids;
+    ids.reserve(list.size());
     for (const auto& item : list) ids.push_back(item->id);
     return ids;
 }

@@ -236,6 +236,7 @@ TEST_F(DrawFixture, CanvasesDrawByOrderAndListTheirObjectsParentsFirst) {
 
     const auto order = Renderer::ObjectsInDrawingOrder();
     std::vector<std::string> names;
+    names.reserve(order.size());
     for (const Object* object : order) names.push_back(object->name);
     EXPECT_EQ(names, (std::vector<std::string>{"Canvas", "LowBox", "Top", "TopBox"}));
     EXPECT_EQ(Renderer::ScreenBounds(topBox), (Rect{0, 0, 100, 100}));

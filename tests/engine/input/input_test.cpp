@@ -40,13 +40,13 @@ ZILUN_COMPONENT(Controls, Component) {
 class Recorder : public Component, public PressListener, public ClickListener, public DragListener {
 public:
     void OnPointerDown(const PointerEvent&) override {
-        events.push_back("down");
+        events.emplace_back("down");
         if (destroyOnDown) destroyOnDown->Destroy();
     }
-    void OnPointerUp(const PointerEvent&) override { events.push_back("up"); }
-    void OnPointerClick(const PointerEvent&) override { events.push_back("click"); }
+    void OnPointerUp(const PointerEvent&) override { events.emplace_back("up"); }
+    void OnPointerClick(const PointerEvent&) override { events.emplace_back("click"); }
     void OnBeginDrag(const PointerEvent&) override {
-        events.push_back("begin");
+        events.emplace_back("begin");
         moved = Vec2(0);
     }
     // Adding up the deltas of the drags alone follows the pointer from the press.
@@ -54,7 +54,7 @@ public:
         ++drags;
         moved += event.delta;
     }
-    void OnEndDrag(const PointerEvent&) override { events.push_back("end"); }
+    void OnEndDrag(const PointerEvent&) override { events.emplace_back("end"); }
 
     std::vector<std::string> events;
     int drags = 0;

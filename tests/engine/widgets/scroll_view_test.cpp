@@ -72,6 +72,7 @@ TEST_F(GridLayoutTest, CellsFillRowsLeftToRightAndTheBlockIsCentred) {
     layout.cellSize = {100, 100};
     layout.spacing = {10, 10};
     std::vector<Object*> cells;
+    cells.reserve(6);
     for (int i = 0; i < 6; ++i)
         cells.push_back(&Place("Cell" + std::to_string(i), {7, 7}, {}, &grid));
     cells[4]->SetActive(false);  // Left out, so the fifth place goes to the sixth cell.

@@ -51,7 +51,7 @@ TEST_F(WorldFixture, OrthographicAndPerspectivePointsGoToTheScreenAndBack) {
     const Vec3 screen = camera->WorldToScreenPoint({1, 0, 0});
     EXPECT_NEAR(screen.x, 200 + 15, 1e-3);
     EXPECT_NEAR(screen.z, 10, 1e-4);
-    for (Vec3 point : {Vec3{0.3f, -0.7f, 2}, Vec3{-4, 1, 30}}) {
+    for (const Vec3& point : {Vec3{0.3f, -0.7f, 2}, Vec3{-4, 1, 30}}) {
         for (bool orthographic : {true, false}) {
             camera->orthographic = orthographic;
             const Vec3 back = camera->ScreenToWorldPoint(camera->WorldToScreenPoint(point));

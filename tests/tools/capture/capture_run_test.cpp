@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/scene/object.h"
@@ -26,8 +27,8 @@ std::map<std::string, std::pair<Size, Kind>> ExpectedFiles() {
         const std::string lan = info.lan == SystemLanguage::Chinese ? "cn" : "en";
         const Size size{info.width, info.height};
         if (info.name == "ad") {
-            files[out + "ad/" + lan + "/ad_home_" + std::to_string(info.width) + "x" +
-                  std::to_string(info.height) + ".png"] = {size, Kind::Png};
+            files[fmt::format("{}ad/{}/ad_home_{}x{}.png", out, lan, info.width, info.height)] = {
+                size, Kind::Png};
         } else if (info.name == "icon") {
             files[std::string("ResourceData/ZezeRazizez/Idiom/") +
                   (info.isIconHd ? "iconhd" : "icon") + "/icon.jpg"] = {size, Kind::Jpeg};
@@ -35,9 +36,9 @@ std::map<std::string, std::pair<Size, Kind>> ExpectedFiles() {
             files[out + (info.isIconHd ? "copyrighthd" : "copyright") + "/huawei.png"] = {
                 size, Kind::Png};
         } else {
-            const std::string dir = out + "screenshot/" +
-                                    (info.width > info.height ? "heng/" : "shu/") + lan + "/" +
-                                    info.name + "/";
+            const std::string dir =
+                fmt::format("{}screenshot/{}{}/{}/", out,
+                            info.width > info.height ? "heng/" : "shu/", lan, info.name);
             for (int page = 1; page <= 5; ++page) {
                 files[dir + std::to_string(page) + ".jpg"] = {size, Kind::Jpeg};
                 if (!info.isMain) {

@@ -97,8 +97,9 @@ struct PngReader {
     png_infop info = nullptr;
     PngSource source{};
 
-    explicit PngReader(ByteSpan encoded) : source{encoded.data(), encoded.size()} {
-        png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
+    explicit PngReader(ByteSpan encoded)
+        : png(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning)),
+          source{encoded.data(), encoded.size()} {
         if (png) info = png_create_info_struct(png);
     }
     ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }

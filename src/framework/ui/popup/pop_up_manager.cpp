@@ -103,6 +103,8 @@ void PopUpManager::ClosePopup(UIViewPop& pop) {
 
 Routine PopUpManager::FadeIn(Handle<Image> image, float time) {
     const float from = image ? image->color.a : 0;
+    // t is the share of the fade done, moved on by each frame's time.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float t = 0; t < 1; t += Clock::main().deltaTime() / time) {
         if (!image) co_return;
         image->color.a = from + (kFadeInAlpha - from) * t;
@@ -112,6 +114,7 @@ Routine PopUpManager::FadeIn(Handle<Image> image, float time) {
 
 Routine PopUpManager::FadeOut(Handle<Image> image, float time, bool destroyAtEnd) {
     const float from = image ? image->color.a : 0;
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float t = 0; t < 1; t += Clock::main().deltaTime() / time) {
         if (!image) co_return;
         image->color.a = from * (1 - t);
