@@ -10,6 +10,7 @@
 #include "framework/app/settings/common.h"
 #include "framework/layout/layouts/lay_out_size.h"
 #include "framework/ui/controller/navi_view_controller.h"
+#include "framework/ui/controller/screen_view.h"
 #include "framework/ui/popup/pop_up_manager.h"
 #include "framework/ui/widgets/ui_button.h"
 #include "framework/ui/widgets/ui_image.h"
@@ -17,7 +18,6 @@
 #include "game/popups/base/ui_game_pop_base.h"
 #include "game/popups/detail/ui_detail.h"
 #include "screens/common/screen_kit.h"
-#include "screens/common/screen_view.h"
 
 namespace zilun {
 

@@ -15,8 +15,8 @@
 #include "framework/app/language/language.h"
 #include "framework/app/settings/common.h"
 #include "framework/app/texture/texture_util.h"
+#include "framework/ui/controller/screen_view.h"
 #include "framework/ui/widgets/ui_text.h"
-#include "screens/common/screen_view.h"
 
 namespace zilun {
 

@@ -14,13 +14,13 @@
 #include "framework/app/language/language.h"
 #include "framework/app/texture/texture_util.h"
 #include "framework/layout/layouts/lay_out_base.h"
+#include "framework/ui/controller/screen_view.h"
 #include "framework/ui/view/app_links.h"
 #include "framework/ui/widgets/ui_scroll_view_dot.h"
 #include "framework/ui/widgets/ui_text.h"
 #include "framework/ui/widgets/ui_touch_event.h"
 #include "game/cells/ui_cell_word.h"
 #include "screens/common/screen_kit.h"
-#include "screens/common/screen_view.h"
 
 namespace zilun {
 

@@ -14,10 +14,10 @@
 #include "framework/app/texture/texture_util.h"
 #include "framework/layout/layouts/lay_out_base.h"
 #include "framework/ui/controller/navi_view_controller.h"
+#include "framework/ui/controller/screen_view.h"
 #include "framework/ui/widgets/ui_text.h"
 #include "game/flow/game_base.h"
 #include "screens/common/screen_kit.h"
-#include "screens/common/screen_view.h"
 
 namespace zilun {
 

@@ -14,13 +14,13 @@
 #include "framework/app/sound/audio_play.h"
 #include "framework/ui/alert/view_alert_manager.h"
 #include "framework/ui/controller/navi_view_controller.h"
+#include "framework/ui/controller/screen_view.h"
 #include "framework/ui/popup/pop_up_manager.h"
 #include "framework/ui/widgets/ui_button.h"
 #include "framework/ui/widgets/ui_image.h"
 #include "framework/ui/widgets/ui_text.h"
 #include "game/lists/rules/list_rules.h"
 #include "screens/common/screen_kit.h"
-#include "screens/common/screen_view.h"
 #include "screens/router/screen_services.h"
 
 namespace zilun {

@@ -11,11 +11,11 @@
 #include "framework/app/consts/app_res.h"
 #include "framework/app/language/language.h"
 #include "framework/app/texture/texture_util.h"
+#include "framework/ui/controller/screen_view.h"
 #include "framework/ui/widgets/ui_image.h"
 #include "framework/ui/widgets/ui_text.h"
 #include "game/flow/game_services.h"
 #include "screens/common/screen_kit.h"
-#include "screens/common/screen_view.h"
 #include "screens/router/screen_services.h"
 
 namespace zilun {

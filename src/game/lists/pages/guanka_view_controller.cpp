@@ -8,6 +8,7 @@
 #include "framework/app/files/file_util.h"
 #include "framework/app/settings/common.h"
 #include "framework/ui/controller/navi_view_controller.h"
+#include "framework/ui/controller/screen_view.h"
 #include "framework/ui/widgets/ui_text.h"
 #include "game/flow/game_manager.h"
 #include "game/lists/rules/list_rules.h"
@@ -93,9 +94,9 @@ void GuankaViewController::Init() {
 }
 
 void GuankaViewController::CreateUI() {
-    UIGuankaBase& view = MakeView(uiGuankaPrefab);
-    view.indexPlace = indexPlace;
-    uiGuanka = &view;
+    UIGuankaBase* view = CreateScreenView(*this, uiGuankaPrefab);
+    if (view) view->indexPlace = indexPlace;
+    uiGuanka = view;
 }
 
 void GuankaViewController::LayOutView() {

@@ -6,6 +6,7 @@
 #include "framework/app/scene/screen_router.h"
 #include "framework/app/settings/common.h"
 #include "framework/ui/controller/navi_view_controller.h"
+#include "framework/ui/controller/screen_view.h"
 #include "framework/ui/view/app_links.h"
 #include "game/flow/game_view_controller.h"
 #include "game/lists/pages/guanka_view_controller.h"
@@ -79,7 +80,7 @@ void PlaceViewController::Init() {
     uiPrefab = LoadPageTemplate(kPrefabDir, kPrefabPrefix, kPrefabCommon);
 }
 
-void PlaceViewController::CreateUI() { ui = &MakeView(uiPrefab); }
+void PlaceViewController::CreateUI() { ui = CreateScreenView(*this, uiPrefab); }
 
 void PlaceViewController::LayOutView() {
     UIViewController::LayOutView();

@@ -46,14 +46,6 @@ protected:
     std::string PrefabName(const char* prefix);
     /// The template `dir` + PrefabName(prefix), or `common` when the app type has none.
     Template::Ptr LoadPageTemplate(const char* dir, const char* prefix, const char* common);
-    /// An instance of `prefab` as this page's view, laid out as the template is.
-    template <class View>
-    View& MakeView(const Prefab<View>& prefab) {
-        View& view = prefab.Instantiate();
-        view.SetController(*this);
-        ClonePrefabRectTransform(prefab.source(), view.object());
-        return view;
-    }
 };
 
 }  // namespace zilun

@@ -3,8 +3,8 @@
 #include "engine/base/log.h"
 #include "framework/app/settings/common.h"
 #include "framework/ui/controller/navi_view_controller.h"
+#include "framework/ui/controller/screen_view.h"
 #include "game/lists/rules/list_rules.h"
-#include "screens/common/screen_view.h"
 #include "services/bridge/ad_bridge.h"
 #include "services/version/app_version_base.h"
 
