@@ -8,7 +8,9 @@ same path. Files under App, AppCommon, Common, ConfigData and ConfigDataCommon g
 <out>/<edition>/resources/, files under GameRes and GameData to <out>/<edition>/assets/.
 
 On the way:
-  name.svg            -> name.png, drawn by rsvg-convert at the picture's own size
+  name.svg            -> name.png, drawn by rsvg-convert at the picture's own size, then stored
+                         with its rows unfiltered by zilun-store-png (--store-png), which the game
+                         reads quickest
   name.ogg.sox        -> name.ogg (name.wav.sox -> name.wav, name.sox -> name.ogg): the file holds
                          sox's arguments, with {out} where the output file goes
   name.db.tsv         -> name.db, an SQLite database of one table (see Tsv below)
@@ -50,7 +52,7 @@ MANIFEST_NAME = ".manifest.json"
 FONT_FOLDER = "resources/Common/Font"
 
 # Raising a kind's number makes every output of that kind again, after its conversion changed.
-KIND_VERSIONS = {"copy": 1, "svg": 1, "sox": 1, "tsv": 1, "csv": 1, "font": 1}
+KIND_VERSIONS = {"copy": 1, "svg": 2, "sox": 1, "tsv": 1, "csv": 1, "font": 1}
 
 
 class AssetError(Exception):
@@ -214,6 +216,8 @@ def run_tool(command: list[str], source: Path, cwd: Path | None = None) -> None:
 
 def convert_svg(sources: tuple[Path, ...], out: Path) -> None:
     run_tool(["rsvg-convert", "--format=png", "--output", str(out), str(sources[0])], sources[0])
+    if STORE_PNG:
+        run_tool([STORE_PNG, str(out)], sources[0])
 
 
 def convert_sox(sources: tuple[Path, ...], out: Path) -> None:
@@ -345,6 +349,8 @@ def current_umask() -> int:
 
 # Read once in main(), before any worker starts: os.umask cannot be read without setting it.
 UMASK = 0o022
+# The program that stores drawn pictures for quick reading, when given.
+STORE_PNG = ""
 
 
 def make(job: Job, targets: list[Path]) -> None:
@@ -539,7 +545,7 @@ def build(root: Path, out: Path, fonts_dir: Path, jobs: int,
 
 
 def main(argv: list[str]) -> int:
-    global UMASK
+    global UMASK, STORE_PNG
     UMASK = current_umask()
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", required=True, type=Path, help="the folder of the editions")
@@ -552,7 +558,11 @@ def main(argv: list[str]) -> int:
     parser.add_argument("--stamp", type=Path, help="the file that the depfile is for; touched")
     parser.add_argument("--no-check", action="store_true",
                         help="pack without checking the editions' content")
+    parser.add_argument("--store-png", type=Path,
+                        help="zilun-store-png, to store drawn pictures unfiltered")
     args = parser.parse_args(argv)
+    if args.store_png:
+        STORE_PNG = str(args.store_png.resolve())
     if args.depfile and not args.stamp:
         parser.error("--depfile needs --stamp")
 

@@ -102,9 +102,14 @@ void RowFromRgba(const std::uint8_t* rgba, std::uint8_t* out, int count, PixelFo
 /// point, and it takes the source a row at a time, so the source need never be held whole.
 class BoxReducer {
 public:
-    /// Into `out`, the rows of a `to` picture in `format` from the bottom up.
-    BoxReducer(Size from, Size to, PixelFormat format, std::span<std::uint8_t> out)
-        : out_(out), format_(format), width_(to.x), factor_(from / to), sums_(std::size_t(to.x)) {}
+    /// To `take`, each row of a `to` picture in `format` as it is complete, counted from the
+    /// bottom.
+    BoxReducer(Size from, Size to, PixelFormat format, Texture::RowTaker take)
+        : take_(std::move(take)),
+          format_(format),
+          factor_(from / to),
+          sums_(std::size_t(to.x)),
+          row_(std::size_t(to.x) * Texture::BytesPerPixel(format)) {}
 
     /// The source row `row`, counted from the bottom. The rows of one output row come one after
     /// the other, in either direction.
@@ -157,7 +162,7 @@ private:
     void Emit(int row) {
         const std::uint64_t count = std::uint64_t(factor_.x) * factor_.y;
         const int step = Texture::BytesPerPixel(format_);
-        std::uint8_t* out = out_.data() + std::size_t(row) * width_ * step;
+        std::uint8_t* out = row_.data();
         for (Sums& sum : sums_) {
             Rgba c{};
             c.a = Rounded(sum.alpha, count);
@@ -174,13 +179,14 @@ private:
             sum = Sums{};
         }
         rows_ = 0;
+        take_(row, row_.data());
     }
 
-    std::span<std::uint8_t> out_;
+    Texture::RowTaker take_;
     PixelFormat format_;
-    int width_;
     Size factor_;
     std::vector<Sums> sums_;
+    Bytes row_;
     int rows_ = 0;
 };
 
@@ -213,6 +219,29 @@ Bytes FlipRows(ByteSpan pixels, int rowBytes, int rows) {
 }
 
 }  // namespace
+
+void Texture::RowToRgba(const std::uint8_t* pixels, PixelFormat format, int count,
+                        std::uint8_t* rgba) {
+    static_assert(std::endian::native == std::endian::little);
+    switch (format) {
+        case PixelFormat::RGBA32: std::memcpy(rgba, pixels, std::size_t(count) * 4); return;
+        case PixelFormat::ARGB32:
+            // The turn of RowFromRgba, the other way.
+            for (int i = 0; i < count; ++i) {
+                std::uint32_t pixel;
+                std::memcpy(&pixel, pixels + std::size_t(i) * 4, 4);
+                pixel = std::rotr(pixel, 8);
+                std::memcpy(rgba + std::size_t(i) * 4, &pixel, 4);
+            }
+            return;
+        case PixelFormat::RGB24:
+            for (int i = 0; i < count; ++i) {
+                std::memcpy(rgba + std::size_t(i) * 4, pixels + std::size_t(i) * 3, 3);
+                rgba[std::size_t(i) * 4 + 3] = 255;
+            }
+            return;
+    }
+}
 
 TexturePtr Texture::Create(Size size, PixelFormat format) {
     size = glm::max(size, Size(0));
@@ -255,34 +284,59 @@ TexturePtr Texture::FromResource(const std::string& path) {
     return texture;
 }
 
+bool Texture::DecodeRows(const RowTaker& take) const {
+    // The file's picture may be larger than this texture, which then holds it shrunk by whole
+    // factors. Either way each row is handed on as it comes, so that a large picture is never
+    // held whole beside the decoder's own copy.
+    const Size picture = sdl::PictureSize(*encoded_).value_or(size_);
+    if (picture == size_) {
+        Bytes row(format_ == PixelFormat::RGBA32 ? 0
+                                                 : std::size_t(size_.x) * BytesPerPixel(format_));
+        return sdl::DecodePictureRows(*encoded_, size_, [&](int y, const std::uint8_t* rgba) {
+            if (row.empty()) return take(size_.y - 1 - y, rgba);
+            RowFromRgba(rgba, row.data(), size_.x, format_);
+            take(size_.y - 1 - y, row.data());
+        });
+    }
+    if (!ShrinksByWholeFactors(picture, size_)) return false;
+    BoxReducer reducer(picture, size_, format_, take);
+    return sdl::DecodePictureRows(*encoded_, picture, [&](int y, const std::uint8_t* rgba) {
+        reducer.Add(picture.y - 1 - y, rgba, PixelFormat::RGBA32);
+    });
+}
+
+void Texture::WarnDamaged() const {
+    LOG_WARNING("a damaged {}x{} picture could not be decoded",
+                sdl::PictureSize(*encoded_).value_or(size_).x,
+                sdl::PictureSize(*encoded_).value_or(size_).y);
+}
+
 void Texture::EnsureDecoded() const {
     if (decoded_) return;
     decoded_ = true;
-    const int step = BytesPerPixel(format_);
-    const std::size_t rowBytes = std::size_t(size_.x) * step;
+    const std::size_t rowBytes = std::size_t(size_.x) * BytesPerPixel(format_);
     Bytes pixels(rowBytes * size_.y);
-    // The file's picture may be larger than this texture, which then holds it shrunk by whole
-    // factors. Either way each row takes its place as it comes, so that a large picture is never
-    // held whole beside the decoder's own copy.
-    const Size picture = sdl::PictureSize(*encoded_).value_or(size_);
-    bool whole = false;
-    if (picture == size_) {
-        whole = sdl::DecodePictureRows(*encoded_, size_, [&](int y, const std::uint8_t* rgba) {
-            RowFromRgba(rgba, pixels.data() + std::size_t(size_.y - 1 - y) * rowBytes, size_.x,
-                        format_);
-        });
-    } else if (ShrinksByWholeFactors(picture, size_)) {
-        BoxReducer reducer(picture, size_, format_, pixels);
-        whole = sdl::DecodePictureRows(*encoded_, picture, [&](int y, const std::uint8_t* rgba) {
-            reducer.Add(picture.y - 1 - y, rgba, PixelFormat::RGBA32);
-        });
-    }
+    const bool whole = DecodeRows([&](int row, const std::uint8_t* from) {
+        std::memcpy(pixels.data() + std::size_t(row) * rowBytes, from, rowBytes);
+    });
     if (!whole) {
         // The header was sound but the rest is not: the picture stays transparent.
-        LOG_WARNING("a damaged {}x{} picture could not be decoded", picture.x, picture.y);
+        WarnDamaged();
         std::fill(pixels.begin(), pixels.end(), 0);
     }
     pixels_ = std::move(pixels);
+}
+
+void Texture::ForEachRow(const RowTaker& take) const {
+    const std::size_t rowBytes = std::size_t(size_.x) * BytesPerPixel(format_);
+    if (decoded_) {
+        for (int row = 0; row < size_.y; ++row) take(row, pixels_.data() + row * rowBytes);
+        return;
+    }
+    if (DecodeRows(take)) return;
+    WarnDamaged();
+    const Bytes clear(rowBytes);
+    for (int row = 0; row < size_.y; ++row) take(row, clear.data());
 }
 
 void Texture::DropDecodedPixels() const {
@@ -335,7 +389,10 @@ TexturePtr Texture::Resized(Size size, PixelFormat format) const {
             return lazy;
         }
         auto result = Create(size, format);
-        BoxReducer reducer(size_, size, format, result->pixels_);
+        const std::size_t resultRowBytes = std::size_t(size.x) * BytesPerPixel(format);
+        BoxReducer reducer(size_, size, format, [&](int row, const std::uint8_t* pixels) {
+            std::memcpy(result->pixels_.data() + row * resultRowBytes, pixels, resultRowBytes);
+        });
         const std::size_t rowBytes = std::size_t(size_.x) * BytesPerPixel(format_);
         for (int row = 0; row < size_.y; ++row) {
             reducer.Add(row, pixels_.data() + std::size_t(row) * rowBytes, format_);

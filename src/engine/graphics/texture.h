@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -40,6 +41,12 @@ public:
     PixelFormat format() const { return format_; }
 
     ByteSpan rawPixels() const;
+    /// Takes one row of pixels, counted from the bottom.
+    using RowTaker = std::function<void(int row, const std::uint8_t* pixels)>;
+    /// Hands over every row, in whatever order suits: held pixels as they are, those of a picture
+    /// not decoded now straight from its file, so that they are never held whole. When the file
+    /// proves damaged every row comes again, transparent.
+    void ForEachRow(const RowTaker& take) const;
     /// Copies as many bytes as the texture holds.
     void SetRawPixels(ByteSpan pixels);
     Color GetPixel(int x, int y) const;
@@ -62,10 +69,16 @@ public:
     void DropDecodedPixels() const;
 
     static int BytesPerPixel(PixelFormat format) { return format == PixelFormat::RGB24 ? 3 : 4; }
+    /// `count` pixels in `format` as RGBA bytes.
+    static void RowToRgba(const std::uint8_t* pixels, PixelFormat format, int count,
+                          std::uint8_t* rgba);
 
 private:
     Texture(Size size, PixelFormat format) : size_(size), format_(format) {}
     void EnsureDecoded() const;
+    /// Decodes the file's rows to `take`; false when it proves damaged.
+    bool DecodeRows(const RowTaker& take) const;
+    void WarnDamaged() const;
 
     Size size_;
     PixelFormat format_ = PixelFormat::ARGB32;

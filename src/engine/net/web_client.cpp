@@ -140,24 +140,34 @@ struct WebClient::Impl {
         }
     }
 
+    /// Curl and its TLS library start with the first request that is sent, not with the game:
+    /// a game that asks for nothing never loads their tables.
+    void Start() {
+        if (multi) return;
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl_multi_init();
+        if (!multi) {
+            curl_global_cleanup();
+            throw Error("the HTTP client cannot start");
+        }
+    }
+
     void Perform() {
+        if (!multi) return;
         int stillRunning = 0;
         curl_multi_perform(multi, &stillRunning);
         Collect();
     }
 };
 
-WebClient::WebClient() : impl_(std::make_unique<Impl>()) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    impl_->multi = curl_multi_init();
-    if (!impl_->multi) throw Error("the HTTP client cannot start");
-}
+WebClient::WebClient() : impl_(std::make_unique<Impl>()) {}
 
 WebClient::~WebClient() {
     for (const auto& transfer : impl_->running)
         curl_multi_remove_handle(impl_->multi, transfer->easy);
     impl_->running.clear();
     impl_->finished.clear();
+    if (!impl_->multi) return;
     curl_multi_cleanup(impl_->multi);
     curl_global_cleanup();
 }
@@ -179,6 +189,7 @@ void WebClient::Get(const std::string& url, const Tracked& owner, Callback callb
     }
 
     if (timeoutSeconds <= 0) timeoutSeconds = kDefaultTimeout;
+    impl_->Start();
     CURL* easy = curl_easy_init();
     if (!easy) throw Error("the HTTP client cannot start a request for {}", ForLog(url));
     transfer->easy = easy;

@@ -39,25 +39,18 @@ bool IsAnimating() {
     return false;
 }
 
-std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
-}
-
 SDL_Surface* SurfaceOf(const Texture& icon) {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, icon.width(), icon.height(), 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;
     SDL_LockSurface(surface);
+    const ByteSpan pixels = icon.rawPixels();
+    const std::size_t rowBytes = std::size_t(icon.width()) * Texture::BytesPerPixel(icon.format());
+    // The texture's rows run from the bottom up, the surface's from the top down.
     for (int y = 0; y < icon.height(); ++y) {
-        auto* row = static_cast<std::uint8_t*>(surface->pixels) +
-                    std::ptrdiff_t(icon.height() - 1 - y) * surface->pitch;
-        for (int x = 0; x < icon.width(); ++x) {
-            const Color c = icon.GetPixel(x, y);
-            row[x * 4 + 0] = ToByte(c.r);
-            row[x * 4 + 1] = ToByte(c.g);
-            row[x * 4 + 2] = ToByte(c.b);
-            row[x * 4 + 3] = ToByte(c.a);
-        }
+        Texture::RowToRgba(pixels.data() + std::size_t(y) * rowBytes, icon.format(), icon.width(),
+                           static_cast<std::uint8_t*>(surface->pixels) +
+                               std::ptrdiff_t(icon.height() - 1 - y) * surface->pitch);
     }
     SDL_UnlockSurface(surface);
     return surface;

@@ -16,11 +16,12 @@ void GlyphAtlas::NewPage() {
         pages_.clear();
         glyphs_.clear();
     }
-    auto page = Texture::Create({kPageSize, kPageSize});
+    // RGBA, the layout that the renderer takes as it is.
+    auto page = Texture::Create({kPageSize, kPageSize}, PixelFormat::RGBA32);
     // White everywhere, so that a glyph's filtered edge blends towards its own colour.
     auto pixels = page->mutablePixels();
     for (std::size_t i = 0; i < pixels.size(); i += 4)
-        pixels[i + 1] = pixels[i + 2] = pixels[i + 3] = 255;
+        pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
     pages_.push_back(std::move(page));
     shelfX_ = shelfY_ = shelfHeight_ = 0;
 }
@@ -54,7 +55,7 @@ const AtlasGlyph& GlyphAtlas::Get(char32_t character, int pixelSize, FontStyle s
             const int y = bottom + kPadding + (bitmap.size.y - 1 - row);
             for (int column = 0; column < bitmap.size.x; ++column) {
                 const int x = shelfX_ + kPadding + column;
-                pixels[(std::size_t(y) * kPageSize + x) * 4] =
+                pixels[(std::size_t(y) * kPageSize + x) * 4 + 3] =
                     bitmap.coverage[std::size_t(row) * bitmap.size.x + column];
             }
         }

@@ -22,10 +22,10 @@ struct AtlasGlyph {
 /// Glyphs rasterised at the sizes that they are drawn at, packed into a few textures.
 class GlyphAtlas : public Singleton<GlyphAtlas> {
 public:
-    static constexpr int kPageSize = 1024;
+    static constexpr int kPageSize = 512;
     /// Larger glyphs are rasterised at this size and drawn enlarged.
     static constexpr int kLargestPixelSize = 384;
-    static constexpr int kMostPages = 8;
+    static constexpr int kMostPages = 32;
 
     const AtlasGlyph& Get(char32_t character, int pixelSize, FontStyle style);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -11,6 +13,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "engine/base/clock.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas_draw/draw_fixture.h"
 #include "engine/system/screen.h"
@@ -62,6 +65,49 @@ TEST_F(DrawFixture, PicturesCoverWhatIsUnderThemOnlyWhereNothingShowsThrough) {
         EXPECT_TRUE(near(shot->GetPixel(104, 104), c.middle))
             << "alpha " << c.pictureAlpha << ", opacity " << c.opacity;
     }
+}
+
+// Layouts other than the device's own go up a band of rows at a time; a picture that no drawing has
+// used for a while leaves the device, and must come back whole when it is drawn again.
+TEST_F(DrawFixture, PicturesInEveryLayoutDrawTheirOwnRowsAndComeBackAfterLeavingTheDevice) {
+    const auto rows = [](PixelFormat format) {
+        auto texture = Texture::Create({4, 150}, format);
+        for (int y = 0; y < 150; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                texture->SetPixel(x, y, Color::FromBytes(y * 7 % 256, 255 - y, 40 + x * 50));
+            }
+        }
+        return texture;
+    };
+    const auto drawnAsItIs = [](const Texture& shot, const Texture& picture) {
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const Color drawn = shot.GetPixel(10 + x, 20 + y), own = picture.GetPixel(x, y);
+                const float most = std::max({std::abs(drawn.r - own.r), std::abs(drawn.g - own.g),
+                                             std::abs(drawn.b - own.b)});
+                if (most > 1.5f / 255) return testing::AssertionFailure() << "at " << x << "," << y;
+            }
+        }
+        return testing::AssertionSuccess();
+    };
+    Image& image = Place("Rows", {10, 20, 4, 150}).Add<Image>();
+    for (const PixelFormat format :
+         {PixelFormat::ARGB32, PixelFormat::RGBA32, PixelFormat::RGB24}) {
+        image.sprite.texture = rows(format);
+        EXPECT_TRUE(drawnAsItIs(*Capture(), *image.sprite.texture)) << int(format);
+    }
+
+    const TexturePtr first = image.sprite.texture;
+    image.sprite.texture = rows(PixelFormat::ARGB32);
+    (void)Capture();
+    sdl::Device& device = *Renderer::main().device();
+    const std::size_t held = device.heldTextures();
+    Clock::main().Advance(2.1f);
+    image.sprite.texture->SetPixel(0, 0, Color::Red());  // a change, so that it is drawn again
+    (void)Capture();
+    EXPECT_LT(device.heldTextures(), held);
+    image.sprite.texture = first;
+    EXPECT_TRUE(drawnAsItIs(*Capture(), *first));
 }
 
 // A window that shows the screen pixel for pixel is drawn into directly; a capture made after that

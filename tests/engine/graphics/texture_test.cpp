@@ -87,6 +87,39 @@ TEST_P(EveryFormat, PngKeepsEveryPixelAndPutsTheBottomRowLast) {
     }
 }
 
+// The renderer takes rows one at a time, as RGBA, straight from the file where it can: whole, and
+// shrunk by whole factors on the way, they must be the pixels that decoding them whole gives.
+TEST_P(EveryFormat, RowsHandedOverAreThePixelsHeld) {
+    const Bytes png = Pattern({24, 150}, GetParam())->EncodePng();
+    const auto rowsOf = [](const Texture& texture) {
+        std::vector<Bytes> rows(std::size_t(texture.height()));
+        texture.ForEachRow([&](int row, const std::uint8_t* pixels) {
+            Bytes& rgba = rows.at(std::size_t(row));
+            EXPECT_TRUE(rgba.empty()) << "row " << row << " came twice";
+            rgba.resize(std::size_t(texture.width()) * 4);
+            Texture::RowToRgba(pixels, texture.format(), texture.width(), rgba.data());
+        });
+        return rows;
+    };
+    for (const Size& size : {Size(24, 150), Size(8, 50)}) {
+        const auto file = Texture::Decode(png, GetParam());
+        ASSERT_NE(file, nullptr);
+        const auto texture = size == file->size() ? file : file->Resized(size, GetParam());
+        const std::vector<Bytes> streamed = rowsOf(*texture);
+        // The same texture again, with its pixels now held.
+        (void)texture->rawPixels();
+        EXPECT_EQ(rowsOf(*texture), streamed);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                const std::uint8_t* rgba = streamed[std::size_t(y)].data() + std::size_t(x) * 4;
+                ASSERT_EQ(Color::FromBytes(rgba[0], rgba[1], rgba[2], rgba[3]),
+                          texture->GetPixel(x, y))
+                    << size.x << "x" << size.y << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, EveryFormat,
                          ::testing::Values(PixelFormat::ARGB32, PixelFormat::RGBA32,
                                            PixelFormat::RGB24),
@@ -155,6 +188,18 @@ TEST(Texture, APictureDamagedAfterItsHeaderDecodesTransparent) {
         EXPECT_EQ(texture->size(), size);
         EXPECT_EQ(texture->GetPixel(1, 1), Color::Clear());
     }
+}
+
+TEST(Texture, ADamagedFileHandsOverEveryRowTransparentInTheEnd) {
+    Bytes cut = Pattern({16, 40}, PixelFormat::ARGB32)->EncodePng();
+    cut.resize(cut.size() / 2);
+    const auto texture = Texture::Decode(cut);
+    ASSERT_NE(texture, nullptr);
+    std::vector<Bytes> last(40);
+    texture->ForEachRow([&](int row, const std::uint8_t* pixels) {
+        last.at(std::size_t(row)).assign(pixels, pixels + 16 * 4);
+    });
+    for (const Bytes& row : last) EXPECT_EQ(row, Bytes(16 * 4, 0));
 }
 
 TEST(Texture, DecodedPixelsCanBeDroppedAndComeBack) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/base/clock.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 
@@ -21,6 +22,9 @@ Uint32 SdlFormat(PixelFormat format) {
     }
     return SDL_PIXELFORMAT_ARGB32;
 }
+
+/// How long, in seconds of game time, a picture that no drawing uses keeps its copy on the device.
+constexpr double kIdleSeconds = 2;
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
@@ -107,6 +111,10 @@ bool Device::CreateRenderer(SDL_Window* window, bool software, bool vsync) {
     } else {
         maxTextureSize_ = 16384;
     }
+    takesRgba_ = false;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        if (info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32) takesRgba_ = true;
+    }
     LOG_DEBUG("renderer: {}", info.name);
     return true;
 }
@@ -127,6 +135,7 @@ const char* Device::name() const {
 
 const Device::Cached* Device::Upload(const TexturePtr& texture) {
     Cached& cached = textures_[texture.get()];
+    cached.lastDrawn = drawTime_;
     const bool current =
         cached.texture && cached.source.lock() == texture && cached.version == texture->version();
     if (current) return &cached;
@@ -143,7 +152,7 @@ const Device::Cached* Device::Upload(const TexturePtr& texture) {
     if (!reuse) {
         if (cached.texture) SDL_DestroyTexture(cached.texture);
         cached.texture =
-            SDL_CreateTexture(renderer_, SdlFormat(source->format()), SDL_TEXTUREACCESS_STATIC,
+            SDL_CreateTexture(renderer_, DeviceFormat(source->format()), SDL_TEXTUREACCESS_STATIC,
                               source->width(), source->height());
         if (!cached.texture) {
             LOG_WARNING("renderer: cannot hold a {}x{} picture: {}", source->width(),
@@ -153,22 +162,71 @@ const Device::Cached* Device::Upload(const TexturePtr& texture) {
         }
         SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
     }
-    // Rows go up as they are, bottom row first; texture coordinates count from the bottom too.
-    const ByteSpan pixels = source->rawPixels();
-    SDL_UpdateTexture(cached.texture, nullptr, pixels.data(),
-                      source->width() * Texture::BytesPerPixel(source->format()));
+    cached.opaque = CopyPixels(cached.texture, *source);
     cached.source = texture;
     cached.version = texture->version();
     cached.size = source->size();
     cached.format = source->format();
-    cached.opaque = IsOpaque(*source);
     texture->DropDecodedPixels();
     return &cached;
 }
 
+std::uint32_t Device::DeviceFormat(PixelFormat format) const {
+    return takesRgba_ ? Uint32{SDL_PIXELFORMAT_RGBA32} : SdlFormat(format);
+}
+
+bool Device::CopyPixels(SDL_Texture* texture, const Texture& source) {
+    // Rows go up as they are, bottom row first; texture coordinates count from the bottom too.
+    const int width = source.width();
+    if (!takesRgba_) {
+        const ByteSpan pixels = source.rawPixels();
+        SDL_UpdateTexture(texture, nullptr, pixels.data(),
+                          width * Texture::BytesPerPixel(source.format()));
+        return IsOpaque(source);
+    }
+    // A band of rows at a time, as RGBA: a picture not decoded yet comes straight from its file,
+    // and is never held whole in either layout.
+    constexpr int kBandRows = 64;
+    const std::size_t rowBytes = std::size_t(width) * 4;
+    Bytes band(rowBytes * std::min(kBandRows, source.height()));
+    int bandStart = -1, low = 0, high = -1;  // the band's first row, and the rows it holds
+    const auto send = [&] {
+        if (high < low) return;
+        const SDL_Rect area{0, low, width, high - low + 1};
+        SDL_UpdateTexture(texture, &area, band.data() + std::size_t(low - bandStart) * rowBytes,
+                          static_cast<int>(rowBytes));
+        low = 0;
+        high = -1;
+    };
+    bool opaque = true;
+    source.ForEachRow([&](int row, const std::uint8_t* pixels) {
+        const int start = row / kBandRows * kBandRows;
+        if (start != bandStart) {
+            send();
+            bandStart = start;
+        }
+        std::uint8_t* rgba = band.data() + std::size_t(row - bandStart) * rowBytes;
+        Texture::RowToRgba(pixels, source.format(), width, rgba);
+        for (std::size_t i = 3; i < rowBytes && opaque; i += 4) opaque = rgba[i] == 255;
+        // The rows of a band come one after the other, in either direction.
+        if (high < low) {
+            low = high = row;
+        } else {
+            low = std::min(low, row);
+            high = std::max(high, row);
+        }
+    });
+    send();
+    return opaque;
+}
+
 void Device::Sweep() {
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.source.expired()) {
+        // The copies of pictures that no drawing has used for a while go too: those of screens
+        // under the one shown, say, which a software renderer would hold in the game's own
+        // memory. They go up again when next drawn.
+        const bool idle = it->second.lastDrawn + kIdleSeconds < drawTime_;
+        if (it->second.source.expired() || idle) {
             SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {
@@ -180,6 +238,7 @@ void Device::Sweep() {
 void Device::Draw(const std::vector<DrawBatch>& batches, Size screen, Color clear, bool forWindow) {
     screen = glm::max(screen, Size(1));
     screenSize_ = screen;
+    drawTime_ = Clock::main().now();
     // A screen that fills the window exactly is drawn there, sparing a copy of every pixel.
     drewInWindow_ = forWindow && hasWindow() && outputSize() == screen;
     if (drewInWindow_) {
@@ -200,6 +259,14 @@ void Device::Draw(const std::vector<DrawBatch>& batches, Size screen, Color clea
     SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
                            ToByte(clear.a));
     SDL_RenderClear(renderer_);
+
+    // Those that this drawing uses are kept; what the others free makes room for what it adds.
+    for (const DrawBatch& batch : batches) {
+        if (!batch.texture) continue;
+        if (auto held = textures_.find(batch.texture.get()); held != textures_.end())
+            held->second.lastDrawn = drawTime_;
+    }
+    Sweep();
 
     std::vector<SDL_Vertex> vertices;
     const float height = float(screen.y);
@@ -246,7 +313,6 @@ void Device::Draw(const std::vector<DrawBatch>& batches, Size screen, Color clea
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);
-    Sweep();
 }
 
 TexturePtr Device::ReadBack(PixelFormat format) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -52,6 +53,9 @@ public:
     /// may only queue its work, and a measure of a frame must not stop before the work is done.
     void Finish();
 
+    /// How many pictures the device holds a copy of.
+    std::size_t heldTextures() const { return textures_.size(); }
+
     /// The window's area in drawable pixels; the screen is shown scaled into it.
     Size outputSize() const;
     /// Where the screen sits in the window's drawable area, from the top left.
@@ -64,6 +68,11 @@ private:
     struct Cached;
     /// The device's copy of `texture`, made or brought up to date; null when it cannot hold one.
     const Cached* Upload(const TexturePtr& texture);
+    /// Hands `source`'s pixels to `texture`, made in the layout that DeviceFormat chose for it.
+    /// Whether every pixel fully covers.
+    bool CopyPixels(SDL_Texture* texture, const Texture& source);
+    /// The device's layout for pixels of `format`.
+    std::uint32_t DeviceFormat(PixelFormat format) const;
     void Sweep();
 
     struct Cached {
@@ -75,6 +84,8 @@ private:
         /// Every pixel fully covers: drawn at full strength it needs no blending, which spares
         /// the device reading back what lies under it.
         bool opaque = false;
+        /// When a drawing last used it, in seconds of game time.
+        double lastDrawn = 0;
     };
 
     SDL_Window* window_ = nullptr;
@@ -87,6 +98,9 @@ private:
     Size screenSize_{0};  ///< Of the last drawing.
     bool drewInWindow_ = false;
     int maxTextureSize_ = 4096;
+    /// The renderer takes RGBA bytes as they are, so other layouts are turned into them here.
+    bool takesRgba_ = false;
+    double drawTime_ = 0;  ///< When the last drawing began, in seconds of game time.
     std::unordered_map<const Texture*, Cached> textures_;
 };
 
