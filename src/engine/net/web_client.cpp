@@ -1,9 +1,11 @@
 #include "engine/net/web_client.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
@@ -18,6 +20,60 @@ namespace {
 constexpr curl_off_t kLargestBody = 64 << 20;
 constexpr long kMostRedirects = 8;
 constexpr float kLongestConnect = 10;
+
+/// The functions of libcurl used here.
+#define ZILUN_CURL_FUNCTIONS(X) \
+    X(easy_cleanup)             \
+    X(easy_getinfo)             \
+    X(easy_init)                \
+    X(easy_setopt)              \
+    X(easy_strerror)            \
+    X(free)                     \
+    X(global_cleanup)           \
+    X(global_init)              \
+    X(multi_add_handle)         \
+    X(multi_cleanup)            \
+    X(multi_info_read)          \
+    X(multi_init)               \
+    X(multi_perform)            \
+    X(multi_poll)               \
+    X(multi_remove_handle)      \
+    X(url)                      \
+    X(url_cleanup)              \
+    X(url_get)                  \
+    X(url_set)                  \
+    X(url_strerror)
+
+/// libcurl, loaded when the first request is made rather than with the game: with the TLS,
+/// directory and compression libraries that it brings, it would cost every start some
+/// milliseconds and a few MiB, for a game that may ask for nothing.
+struct CurlLibrary {
+#define ZILUN_CURL_FUNCTION(name) decltype(&::curl_##name) name = nullptr;
+    ZILUN_CURL_FUNCTIONS(ZILUN_CURL_FUNCTION)
+#undef ZILUN_CURL_FUNCTION
+    std::string missing;  ///< Why it could not be loaded; empty when it was.
+
+    static CurlLibrary Load() {
+        CurlLibrary curl;
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            curl.missing = dlerror();
+            return curl;
+        }
+#define ZILUN_CURL_FUNCTION(name)                                                     \
+    curl.name = reinterpret_cast<decltype(curl.name)>(dlsym(library, "curl_" #name)); \
+    if (!curl.name && curl.missing.empty()) curl.missing = "libcurl has no curl_" #name;
+        ZILUN_CURL_FUNCTIONS(ZILUN_CURL_FUNCTION)
+#undef ZILUN_CURL_FUNCTION
+        return curl;
+    }
+};
+
+/// Loaded on first use and kept for the process; check `missing` before anything else.
+const CurlLibrary& Curl() {
+    static const CurlLibrary library = CurlLibrary::Load();
+    return library;
+}
 
 bool IsUnreserved(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -49,9 +105,9 @@ std::string EscapeLoosely(std::string_view url) {
 /// A part of a parsed address, freed as curl wants.
 std::string UrlPart(CURLU* url, CURLUPart part) {
     char* text = nullptr;
-    if (curl_url_get(url, part, &text, 0) != CURLUE_OK || !text) return {};
+    if (Curl().url_get(url, part, &text, 0) != CURLUE_OK || !text) return {};
     std::string copy(text);
-    curl_free(text);
+    Curl().free(text);
     return copy;
 }
 
@@ -62,10 +118,14 @@ std::string Normalise(const std::string& url, std::string& error) {
         error = "no address was given";
         return {};
     }
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    if (!Curl().missing.empty()) {
+        error = "the web cannot be reached: " + Curl().missing;
+        return {};
+    }
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(Curl().url(), Curl().url_cleanup);
     const std::string escaped = EscapeLoosely(trimmed);
-    if (const CURLUcode code = curl_url_set(parsed.get(), CURLUPART_URL, escaped.c_str(), 0)) {
-        error = fmt::format("\"{}\" is not a web address: {}", url, curl_url_strerror(code));
+    if (const CURLUcode code = Curl().url_set(parsed.get(), CURLUPART_URL, escaped.c_str(), 0)) {
+        error = fmt::format("\"{}\" is not a web address: {}", url, Curl().url_strerror(code));
         return {};
     }
     const std::string scheme = ToLower(UrlPart(parsed.get(), CURLUPART_SCHEME));
@@ -96,7 +156,7 @@ struct WebClient::Transfer {
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
+        if (easy) Curl().easy_cleanup(easy);
     }
 
     CURL* easy = nullptr;
@@ -114,21 +174,21 @@ struct WebClient::Impl {
     /// Moves what curl has ended to `finished`, without calling back.
     void Collect() {
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* message = Curl().multi_info_read(multi, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             CURL* easy = message->easy_handle;
             const CURLcode result = message->data.result;
             const auto found = std::find_if(running.begin(), running.end(),
                                             [easy](const auto& t) { return t->easy == easy; });
-            curl_multi_remove_handle(multi, easy);
+            Curl().multi_remove_handle(multi, easy);
             if (found == running.end()) continue;
             Transfer& transfer = **found;
             long status = 0;
-            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+            Curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
             transfer.response.status = static_cast<int>(status);
             if (result != CURLE_OK) {
                 transfer.response.error =
-                    transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(result);
+                    transfer.errorText[0] ? transfer.errorText : Curl().easy_strerror(result);
                 LOG_DEBUG("GET {} failed: {}", ForLog(transfer.response.url),
                           transfer.response.error);
             } else {
@@ -144,10 +204,10 @@ struct WebClient::Impl {
     /// a game that asks for nothing never loads their tables.
     void Start() {
         if (multi) return;
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
+        Curl().global_init(CURL_GLOBAL_DEFAULT);
+        multi = Curl().multi_init();
         if (!multi) {
-            curl_global_cleanup();
+            Curl().global_cleanup();
             throw Error("the HTTP client cannot start");
         }
     }
@@ -155,7 +215,7 @@ struct WebClient::Impl {
     void Perform() {
         if (!multi) return;
         int stillRunning = 0;
-        curl_multi_perform(multi, &stillRunning);
+        Curl().multi_perform(multi, &stillRunning);
         Collect();
     }
 };
@@ -164,12 +224,12 @@ WebClient::WebClient() : impl_(std::make_unique<Impl>()) {}
 
 WebClient::~WebClient() {
     for (const auto& transfer : impl_->running)
-        curl_multi_remove_handle(impl_->multi, transfer->easy);
+        Curl().multi_remove_handle(impl_->multi, transfer->easy);
     impl_->running.clear();
     impl_->finished.clear();
     if (!impl_->multi) return;
-    curl_multi_cleanup(impl_->multi);
-    curl_global_cleanup();
+    Curl().multi_cleanup(impl_->multi);
+    Curl().global_cleanup();
 }
 
 void WebClient::Get(const std::string& url, const Tracked& owner, Callback callback,
@@ -190,28 +250,29 @@ void WebClient::Get(const std::string& url, const Tracked& owner, Callback callb
 
     if (timeoutSeconds <= 0) timeoutSeconds = kDefaultTimeout;
     impl_->Start();
-    CURL* easy = curl_easy_init();
+    const CurlLibrary& curl = Curl();
+    CURL* easy = curl.easy_init();
     if (!easy) throw Error("the HTTP client cannot start a request for {}", ForLog(url));
     transfer->easy = easy;
-    curl_easy_setopt(easy, CURLOPT_URL, transfer->response.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+    curl.easy_setopt(easy, CURLOPT_URL, transfer->response.url.c_str());
+    curl.easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
+    curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(std::min(timeoutSeconds, kLongestConnect) * 1000));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, kLargestBody);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Zilun");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->response.body);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
-    if (curl_multi_add_handle(impl_->multi, easy) != CURLM_OK) {
+    curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, kLargestBody);
+    curl.easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl.easy_setopt(easy, CURLOPT_USERAGENT, "Zilun");
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->response.body);
+    curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    if (curl.multi_add_handle(impl_->multi, easy) != CURLM_OK) {
         throw Error("the HTTP client cannot start a request for {}", ForLog(url));
     }
     impl_->running.push_back(std::move(transfer));
@@ -239,7 +300,7 @@ void WebClient::WaitForTransfers() {
     while (true) {
         impl_->Perform();
         if (impl_->running.empty()) return;
-        curl_multi_poll(impl_->multi, nullptr, 0, 100, nullptr);
+        Curl().multi_poll(impl_->multi, nullptr, 0, 100, nullptr);
     }
 }
 
