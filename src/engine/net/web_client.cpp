@@ -48,6 +48,7 @@ constexpr float kLongestConnect = 10;
 /// directory and compression libraries that it brings, it would cost every start some
 /// milliseconds and a few MiB, for a game that may ask for nothing.
 struct CurlLibrary {
+    // NOLINTNEXTLINE(bugprone-macro-parentheses): the argument names a member.
 #define ZILUN_CURL_FUNCTION(name) decltype(&::curl_##name) name = nullptr;
     ZILUN_CURL_FUNCTIONS(ZILUN_CURL_FUNCTION)
 #undef ZILUN_CURL_FUNCTION

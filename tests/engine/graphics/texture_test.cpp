@@ -195,11 +195,12 @@ TEST(Texture, ADamagedFileHandsOverEveryRowTransparentInTheEnd) {
     cut.resize(cut.size() / 2);
     const auto texture = Texture::Decode(cut);
     ASSERT_NE(texture, nullptr);
+    constexpr std::size_t kRowBytes = std::size_t{16} * 4;
     std::vector<Bytes> last(40);
     texture->ForEachRow([&](int row, const std::uint8_t* pixels) {
-        last.at(std::size_t(row)).assign(pixels, pixels + 16 * 4);
+        last.at(std::size_t(row)).assign(pixels, pixels + kRowBytes);
     });
-    for (const Bytes& row : last) EXPECT_EQ(row, Bytes(16 * 4, 0));
+    for (const Bytes& row : last) EXPECT_EQ(row, Bytes(kRowBytes, 0));
 }
 
 TEST(Texture, DecodedPixelsCanBeDroppedAndComeBack) {

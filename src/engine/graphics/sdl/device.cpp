@@ -175,7 +175,7 @@ std::uint32_t Device::DeviceFormat(PixelFormat format) const {
     return takesRgba_ ? Uint32{SDL_PIXELFORMAT_RGBA32} : SdlFormat(format);
 }
 
-bool Device::CopyPixels(SDL_Texture* texture, const Texture& source) {
+bool Device::CopyPixels(SDL_Texture* texture, const Texture& source) const {
     // Rows go up as they are, bottom row first; texture coordinates count from the bottom too.
     const int width = source.width();
     if (!takesRgba_) {

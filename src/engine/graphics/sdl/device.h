@@ -70,7 +70,7 @@ private:
     const Cached* Upload(const TexturePtr& texture);
     /// Hands `source`'s pixels to `texture`, made in the layout that DeviceFormat chose for it.
     /// Whether every pixel fully covers.
-    bool CopyPixels(SDL_Texture* texture, const Texture& source);
+    bool CopyPixels(SDL_Texture* texture, const Texture& source) const;
     /// The device's layout for pixels of `format`.
     std::uint32_t DeviceFormat(PixelFormat format) const;
     void Sweep();
