@@ -10,6 +10,11 @@ namespace {
 
 [[gnu::constructor]] void KeepGlDriversLoaded() {
     constexpr int kFlags = RTLD_NOW | RTLD_NODELETE;
+    // GCC 12's leak checker can crash in its tracer at exit, reading the main thread's
+    // thread-local storage after Mesa's drivers have taken theirs, unless a library with
+    // thread-local storage of its own came first: libgnutls did while libcurl, which brings it,
+    // was linked rather than loaded with the first request.
+    dlopen("libgnutls.so.30", kFlags);
     void* egl = dlopen("libEGL_mesa.so.0", kFlags);
     dlopen("libGLX_mesa.so.0", kFlags);
     char folder[PATH_MAX] = {};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/clock.h"
 #include "engine/base/utf8.h"
 #include "engine/text/font.h"
 #include "engine/text/glyph_atlas.h"
@@ -51,6 +52,32 @@ TEST(Font, GlyphsAreRasterisedAtTheSizeAskedFor) {
     ASSERT_NE(small.page, nullptr);
     EXPECT_NEAR(float(large.size.y) / float(small.size.y), 4, 0.5f);
     EXPECT_EQ(GlyphAtlas::main().Get(U' ', 40, FontStyle::Regular).page, nullptr);
+}
+
+// Every level brings characters of its own; the pages they fill must not pile up, nor may a frame
+// lose the glyphs that it has drawn so far.
+TEST(Font, AtlasPagesUsedLongestAgoMakeWayButAFrameKeepsWhatItDraws) {
+    GlyphAtlas& atlas = GlyphAtlas::main();
+    char32_t next = U'一';
+    const auto page = [&](char32_t character) {
+        return atlas.Get(character, 200, FontStyle::Regular).page;  // four to a page
+    };
+    const char32_t first = next;
+    const TexturePtr firstPage = page(next++);
+    for (int frame = 0; frame < 3 * GlyphAtlas::kMostPages; ++frame) {
+        Clock::main().Advance(1 / 60.0f);
+        for (int i = 0; i < 4; ++i) ASSERT_NE(page(next++), nullptr);
+    }
+    EXPECT_EQ(atlas.pageCount(), GlyphAtlas::kMostPages);
+    EXPECT_NE(page(first), firstPage);  // rasterised again, on a page of its own
+
+    // One frame that needs more pages than are kept gets them all.
+    Clock::main().Advance(1 / 60.0f);
+    const char32_t start = next;
+    const TexturePtr startPage = page(next++);
+    for (int i = 0; i < 4 * (GlyphAtlas::kMostPages + 2); ++i) page(next++);
+    EXPECT_GT(atlas.pageCount(), GlyphAtlas::kMostPages);
+    EXPECT_EQ(page(start), startPage);
 }
 
 TEST(ColorTags, ColourTheirPartAndVanishFromTheShownText) {
