@@ -284,22 +284,21 @@ TexturePtr Texture::FromResource(const std::string& path) {
     return texture;
 }
 
-bool Texture::DecodeRows(const RowTaker& take) const {
+bool Texture::DecodeRows(PixelFormat format, const RowTaker& take) const {
     // The file's picture may be larger than this texture, which then holds it shrunk by whole
     // factors. Either way each row is handed on as it comes, so that a large picture is never
     // held whole beside the decoder's own copy.
     const Size picture = sdl::PictureSize(*encoded_).value_or(size_);
     if (picture == size_) {
-        Bytes row(format_ == PixelFormat::RGBA32 ? 0
-                                                 : std::size_t(size_.x) * BytesPerPixel(format_));
+        Bytes row(format == PixelFormat::RGBA32 ? 0 : std::size_t(size_.x) * BytesPerPixel(format));
         return sdl::DecodePictureRows(*encoded_, size_, [&](int y, const std::uint8_t* rgba) {
             if (row.empty()) return take(size_.y - 1 - y, rgba);
-            RowFromRgba(rgba, row.data(), size_.x, format_);
+            RowFromRgba(rgba, row.data(), size_.x, format);
             take(size_.y - 1 - y, row.data());
         });
     }
     if (!ShrinksByWholeFactors(picture, size_)) return false;
-    BoxReducer reducer(picture, size_, format_, take);
+    BoxReducer reducer(picture, size_, format, take);
     return sdl::DecodePictureRows(*encoded_, picture, [&](int y, const std::uint8_t* rgba) {
         reducer.Add(picture.y - 1 - y, rgba, PixelFormat::RGBA32);
     });
@@ -316,7 +315,7 @@ void Texture::EnsureDecoded() const {
     decoded_ = true;
     const std::size_t rowBytes = std::size_t(size_.x) * BytesPerPixel(format_);
     Bytes pixels(rowBytes * size_.y);
-    const bool whole = DecodeRows([&](int row, const std::uint8_t* from) {
+    const bool whole = DecodeRows(format_, [&](int row, const std::uint8_t* from) {
         std::memcpy(pixels.data() + std::size_t(row) * rowBytes, from, rowBytes);
     });
     if (!whole) {
@@ -327,16 +326,20 @@ void Texture::EnsureDecoded() const {
     pixels_ = std::move(pixels);
 }
 
-void Texture::ForEachRow(const RowTaker& take) const {
+void Texture::ForEachRgbaRow(const RowTaker& take) const {
     const std::size_t rowBytes = std::size_t(size_.x) * BytesPerPixel(format_);
+    Bytes rgba(std::size_t(size_.x) * 4);
     if (decoded_) {
-        for (int row = 0; row < size_.y; ++row) take(row, pixels_.data() + row * rowBytes);
+        for (int row = 0; row < size_.y; ++row) {
+            RowToRgba(pixels_.data() + row * rowBytes, format_, size_.x, rgba.data());
+            take(row, rgba.data());
+        }
         return;
     }
-    if (DecodeRows(take)) return;
+    if (DecodeRows(PixelFormat::RGBA32, take)) return;
     WarnDamaged();
-    const Bytes clear(rowBytes);
-    for (int row = 0; row < size_.y; ++row) take(row, clear.data());
+    std::fill(rgba.begin(), rgba.end(), 0);
+    for (int row = 0; row < size_.y; ++row) take(row, rgba.data());
 }
 
 void Texture::DropDecodedPixels() const {

@@ -43,10 +43,10 @@ public:
     ByteSpan rawPixels() const;
     /// Takes one row of pixels, counted from the bottom.
     using RowTaker = std::function<void(int row, const std::uint8_t* pixels)>;
-    /// Hands over every row, in whatever order suits: held pixels as they are, those of a picture
-    /// not decoded now straight from its file, so that they are never held whole. When the file
-    /// proves damaged every row comes again, transparent.
-    void ForEachRow(const RowTaker& take) const;
+    /// Hands over every row as RGBA, in whatever order suits: those of a picture not decoded now
+    /// straight from its file, so that they are never held whole. When the file proves damaged
+    /// every row comes again, transparent.
+    void ForEachRgbaRow(const RowTaker& take) const;
     /// Copies as many bytes as the texture holds.
     void SetRawPixels(ByteSpan pixels);
     Color GetPixel(int x, int y) const;
@@ -76,8 +76,8 @@ public:
 private:
     Texture(Size size, PixelFormat format) : size_(size), format_(format) {}
     void EnsureDecoded() const;
-    /// Decodes the file's rows to `take`; false when it proves damaged.
-    bool DecodeRows(const RowTaker& take) const;
+    /// Decodes the file's rows to `take`, in `format`; false when it proves damaged.
+    bool DecodeRows(PixelFormat format, const RowTaker& take) const;
     void WarnDamaged() const;
 
     Size size_;

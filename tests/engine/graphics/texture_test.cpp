@@ -93,11 +93,10 @@ TEST_P(EveryFormat, RowsHandedOverAreThePixelsHeld) {
     const Bytes png = Pattern({24, 150}, GetParam())->EncodePng();
     const auto rowsOf = [](const Texture& texture) {
         std::vector<Bytes> rows(std::size_t(texture.height()));
-        texture.ForEachRow([&](int row, const std::uint8_t* pixels) {
+        texture.ForEachRgbaRow([&](int row, const std::uint8_t* pixels) {
             Bytes& rgba = rows.at(std::size_t(row));
             EXPECT_TRUE(rgba.empty()) << "row " << row << " came twice";
-            rgba.resize(std::size_t(texture.width()) * 4);
-            Texture::RowToRgba(pixels, texture.format(), texture.width(), rgba.data());
+            rgba.assign(pixels, pixels + std::size_t(texture.width()) * 4);
         });
         return rows;
     };
@@ -197,7 +196,7 @@ TEST(Texture, ADamagedFileHandsOverEveryRowTransparentInTheEnd) {
     ASSERT_NE(texture, nullptr);
     constexpr std::size_t kRowBytes = std::size_t{16} * 4;
     std::vector<Bytes> last(40);
-    texture->ForEachRow([&](int row, const std::uint8_t* pixels) {
+    texture->ForEachRgbaRow([&](int row, const std::uint8_t* pixels) {
         last.at(std::size_t(row)).assign(pixels, pixels + kRowBytes);
     });
     for (const Bytes& row : last) EXPECT_EQ(row, Bytes(kRowBytes, 0));

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -198,16 +199,26 @@ bool Device::CopyPixels(SDL_Texture* texture, const Texture& source) const {
         low = 0;
         high = -1;
     };
-    bool opaque = true;
-    source.ForEachRow([&](int row, const std::uint8_t* pixels) {
+    // Every pixel's bits together, two pixels to a word: the top byte of each half is alpha.
+    std::uint64_t covered = ~std::uint64_t{0};
+    source.ForEachRgbaRow([&](int row, const std::uint8_t* rgba) {
         const int start = row / kBandRows * kBandRows;
         if (start != bandStart) {
             send();
             bandStart = start;
         }
-        std::uint8_t* rgba = band.data() + std::size_t(row - bandStart) * rowBytes;
-        Texture::RowToRgba(pixels, source.format(), width, rgba);
-        for (std::size_t i = 3; i < rowBytes && opaque; i += 4) opaque = rgba[i] == 255;
+        std::memcpy(band.data() + std::size_t(row - bandStart) * rowBytes, rgba, rowBytes);
+        std::size_t i = 0;
+        for (; i + 8 <= rowBytes; i += 8) {
+            std::uint64_t pixels;
+            std::memcpy(&pixels, rgba + i, 8);
+            covered &= pixels;
+        }
+        if (i < rowBytes) {
+            std::uint32_t last;
+            std::memcpy(&last, rgba + i, 4);
+            covered &= std::uint64_t{last} | std::uint64_t{last} << 32;
+        }
         // The rows of a band come one after the other, in either direction.
         if (high < low) {
             low = high = row;
@@ -217,7 +228,9 @@ bool Device::CopyPixels(SDL_Texture* texture, const Texture& source) const {
         }
     });
     send();
-    return opaque;
+    static_assert(std::endian::native == std::endian::little);
+    constexpr std::uint64_t kAlpha = 0xFF000000FF000000;
+    return (covered & kAlpha) == kAlpha;
 }
 
 void Device::Sweep() {

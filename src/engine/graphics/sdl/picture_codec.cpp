@@ -110,9 +110,9 @@ struct PngReader {
 // The two functions below are the only ones that call into libpng where it may fail. Its errors
 // come back by longjmp to their setjmp, so they hold nothing that needs destroying.
 
-/// Reads the header and asks for every layout to come out as 8-bit RGBA. False when the header
-/// is damaged or does not give `size`.
-bool StartPng(png_structp png, png_infop info, PngSource* source, Size size) {
+/// Reads the header and asks for every layout to come out as 8-bit RGB or RGBA; `channels` says
+/// which. False when the header is damaged or does not give `size`.
+bool StartPng(png_structp png, png_infop info, PngSource* source, Size size, int& channels) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, source, ReadPngBytes);
     png_read_info(png, info);
@@ -128,9 +128,11 @@ bool StartPng(png_structp png, png_infop info, PngSource* source, Size size) {
     if (colourType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
     if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
     if (!(colourType & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
-    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
     png_read_update_info(png, info);
-    return png_get_rowbytes(png, info) == std::size_t(size.x) * 4;
+    // Opaque rows are given alpha here rather than by libpng, whose filler goes a byte at a time.
+    channels = png_get_channels(png, info);
+    return (channels == 3 || channels == 4) &&
+           png_get_rowbytes(png, info) == std::size_t(size.x) * channels;
 }
 
 bool ReadPngRow(png_structp png, std::uint8_t* rgba) {
@@ -143,10 +145,18 @@ bool ReadPngRow(png_structp png, std::uint8_t* rgba) {
 /// or two of its own, where SDL_image would first decode the whole picture.
 bool DecodePngRows(ByteSpan encoded, Size size, const PictureRow& row) {
     PngReader reader(encoded);
-    if (!reader.info || !StartPng(reader.png, reader.info, &reader.source, size)) return false;
-    Bytes rgba(std::size_t(size.x) * 4);
+    int channels = 0;
+    if (!reader.info || !StartPng(reader.png, reader.info, &reader.source, size, channels))
+        return false;
+    const std::size_t width = std::size_t(size.x);
+    Bytes rgba(width * 4);
+    Bytes rgb(channels == 3 ? width * 3 : 0);
     for (int y = 0; y < size.y; ++y) {
-        if (!ReadPngRow(reader.png, rgba.data())) return false;
+        if (!ReadPngRow(reader.png, rgb.empty() ? rgba.data() : rgb.data())) return false;
+        for (std::size_t x = 0; x < rgb.size() / 3; ++x) {
+            std::memcpy(rgba.data() + x * 4, rgb.data() + x * 3, 3);
+            rgba[x * 4 + 3] = 255;
+        }
         row(y, rgba.data());
     }
     // What follows the image data (text, time) is not needed, and is left unread.
