@@ -234,9 +234,9 @@ if $instructions; then
 fi
 
 # Heap growth: every level of the edition played once, so that every picture has been seen, then
-# the levels more, each drawn off the screen (bench/heap/level_heap.cpp). Once with llvmpipe, as
-# the game draws here, whose cache of compiled shaders fills and is culled in turn; once with
-# Mesa's softpipe, which compiles none, so that what is left is the game's own (a few minutes).
+# the levels more, each drawn off the screen and waited for (bench/heap/level_heap.cpp). Once with
+# llvmpipe, as the game draws here, and once with Mesa's softpipe, another driver's memory beside
+# the same game's (a few minutes).
 mib() { python3 -c "print(f'{$1 / 2**20:.${2:-1}f}')"; }
 heap_row() { # DRIVER: a table row
     GALLIUM_DRIVER=$1 ZILUN_HEAP_LEVELS=$levels SDL_VIDEODRIVER=offscreen \

@@ -2,8 +2,9 @@
 // picture has been seen, and after a number of levels more (500 by default, or the number in
 // ZILUN_HEAP_LEVELS). Levels are won as a player wins them, by drawing the answers on the wheel
 // and pressing the won pop-up's next button; each level is drawn off the screen, so its pictures
-// are decoded, shrunk and handed to the graphics driver. The heap is what the allocator has given
-// out and not taken back (mallinfo2), the graphics driver's memory included.
+// are decoded, shrunk and handed to the graphics driver, and each drawing is waited for, as
+// showing it in the window does. The heap is what the allocator has given out and not taken back
+// (mallinfo2), the graphics driver's memory included.
 //
 // scripts/bench.sh runs it and prints the growth; it checks nothing itself.
 
@@ -22,6 +23,7 @@
 #include "content/levels/place/level_manager.h"
 #include "engine/base/error.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/sdl/device.h"
 #include "framework/records/word_item_info.h"
 #include "framework/ui/popup/pop_up_manager.h"
 #include "framework/ui/widgets/ui_button.h"
@@ -39,10 +41,17 @@ std::size_t HeapInUse() {
 
 class LevelHeap : public GameFixture {
 protected:
+    /// Draws what changed and waits for the driver to finish it, as showing it in a window does:
+    /// a driver may otherwise gather the work of many drawings that nobody looks at.
+    static void DrawAsShown() {
+        Renderer& renderer = Renderer::main();
+        if (renderer.DrawIfChanged() && renderer.device()) renderer.device()->Finish();
+    }
+
     /// Draws each answer the wheel can spell, straight from letter to letter, until the won
     /// pop-up opens; then goes on with its next button. Whether the level was won.
     bool WinAndGoOn() {
-        Renderer::main().DrawIfChanged();
+        DrawAsShown();
         const WordItemInfoPtr level = GameLevelParse::main().GetItemInfo();
         if (!level) return false;
         for (const std::string& answer : level->listAnswer) {
@@ -57,7 +66,7 @@ protected:
         }
         UIGameWinBase* won = nullptr;
         SettleUntil(3.0f, [&] { return (won = WonPopup()) != nullptr; });
-        Renderer::main().DrawIfChanged();
+        DrawAsShown();
         if (!won || !won->btnNext) {
             if (PopUpManager* popups = PopUpManager::main()) {
                 for (UIViewPop* pop : popups->openPopups()) pop->Close();
@@ -90,9 +99,7 @@ TEST_F(LevelHeap, GrowthOverLevelsOnceEveryPictureHasBeenSeen) {
     int lost = 0;
     for (int i = 0; i < all; ++i) lost += WinAndGoOn() ? 0 : 1;
     const std::size_t seen = HeapInUse();
-    // Mesa's llvmpipe keeps the shaders it compiles in a cache of bounded size, which fills and
-    // is culled in turn: the heap then rises and falls by tens of MiB, so the lowest and highest
-    // points are given beside the last.
+    // The lowest and highest points on the way are given beside the last.
     std::size_t lowest = seen, highest = seen;
     for (int i = 0; i < more; ++i) {
         lost += WinAndGoOn() ? 0 : 1;
