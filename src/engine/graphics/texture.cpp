@@ -54,24 +54,14 @@ std::uint8_t ToByte(float channel) {
 
 /// The pixels as RGBA bytes, rows bottom-up like the texture's own.
 Bytes ToRgba(ByteSpan pixels, Size size, PixelFormat format) {
-    const std::size_t count = std::size_t(size.x) * size.y;
-    Bytes out(count * 4);
-    const int step = Texture::BytesPerPixel(format);
-    for (std::size_t i = 0; i < count; ++i) {
-        const Rgba c = Read(pixels.data() + i * step, format);
-        std::memcpy(out.data() + i * 4, &c, 4);
+    const std::size_t rowBytes = std::size_t(size.x) * Texture::BytesPerPixel(format);
+    const std::size_t rgbaRowBytes = std::size_t(size.x) * 4;
+    Bytes out(rgbaRowBytes * size.y);
+    for (int row = 0; row < size.y; ++row) {
+        Texture::RowToRgba(pixels.data() + row * rowBytes, format, size.x,
+                           out.data() + row * rgbaRowBytes);
     }
     return out;
-}
-
-void FromRgba(const std::uint8_t* rgba, std::span<std::uint8_t> out, std::size_t count,
-              PixelFormat format) {
-    const int step = Texture::BytesPerPixel(format);
-    for (std::size_t i = 0; i < count; ++i) {
-        Rgba c;
-        std::memcpy(&c, rgba + i * 4, 4);
-        Write(out.data() + i * step, format, c);
-    }
 }
 
 /// One row of RGBA pixels in `format`.
@@ -93,6 +83,16 @@ void RowFromRgba(const std::uint8_t* rgba, std::uint8_t* out, int count, PixelFo
             for (int i = 0; i < count; ++i)
                 std::memcpy(out + std::size_t(i) * 3, rgba + std::size_t(i) * 4, 3);
             return;
+    }
+}
+
+/// RGBA pixels, rows bottom-up, into `out` in `format`.
+void FromRgba(const std::uint8_t* rgba, std::span<std::uint8_t> out, Size size,
+              PixelFormat format) {
+    const std::size_t rowBytes = std::size_t(size.x) * Texture::BytesPerPixel(format);
+    for (int row = 0; row < size.y; ++row) {
+        RowFromRgba(rgba + row * std::size_t(size.x) * 4, out.data() + row * rowBytes, size.x,
+                    format);
     }
 }
 
@@ -331,7 +331,12 @@ void Texture::ForEachRgbaRow(const RowTaker& take) const {
     Bytes rgba(std::size_t(size_.x) * 4);
     if (decoded_) {
         for (int row = 0; row < size_.y; ++row) {
-            RowToRgba(pixels_.data() + row * rowBytes, format_, size_.x, rgba.data());
+            const std::uint8_t* pixels = pixels_.data() + row * rowBytes;
+            if (format_ == PixelFormat::RGBA32) {
+                take(row, pixels);
+                continue;
+            }
+            RowToRgba(pixels, format_, size_.x, rgba.data());
             take(row, rgba.data());
         }
         return;
@@ -422,7 +427,7 @@ TexturePtr Texture::Resized(Size size, PixelFormat format) const {
     const Bytes source = ToRgba(rawPixels(), size_, format_);
     Bytes resized(std::size_t(size.x) * size.y * 4);
     resize(source.data(), resized.data(), 3);
-    FromRgba(resized.data(), result->pixels_, std::size_t(size.x) * size.y, format);
+    FromRgba(resized.data(), result->pixels_, size, format);
     return result;
 }
 
