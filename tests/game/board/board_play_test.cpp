@@ -34,6 +34,15 @@ protected:
         WriteAsset("GameRes/place/place_list.json", R"({"places": [)" + place + "]}");
     }
 
+    /// A word-list level whose wheel spells AT, EAT and TEA.
+    void OpenWordListLevel() {
+        UseAppKey("ZezeRazizez");
+        UsePlace(R"({"id": "chapter1", "game": "WordList", "gameId": "ZezeRazizez"})");
+        WriteAsset("GameRes/guanka/Chapter_1.txt",
+                   R"({"levels": [{"l": "A|E|T", "r": "AT|EAT|TEA", "e": ""}]})");
+        OpenGame();
+    }
+
     template <class Board>
     Board& board() const {
         auto* shown = dynamic_cast<Board*>(screen().uiWordContent.get());
@@ -101,11 +110,7 @@ TEST_F(BoardPlayTest, ACrosswordFromItsLevelFileOpensWordByWord) {
 }
 
 TEST_F(BoardPlayTest, AWordListFliesTheLettersIntoTheRowAndBuildsTheWheelAgain) {
-    UseAppKey("ZezeRazizez");
-    UsePlace(R"({"id": "chapter1", "game": "WordList", "gameId": "ZezeRazizez"})");
-    WriteAsset("GameRes/guanka/Chapter_1.txt",
-               R"({"levels": [{"l": "A|E|T", "r": "AT|EAT|TEA", "e": ""}]})");
-    OpenGame();
+    OpenWordListLevel();
     ExpectBoardOnScreen();
     auto& answers = board<UIWordAnswer>();
     UIWordList& list = *answers.uiWordList;
@@ -137,11 +142,7 @@ TEST_F(BoardPlayTest, AWordListFliesTheLettersIntoTheRowAndBuildsTheWheelAgain) 
 }
 
 TEST_F(BoardPlayTest, AWheelBuiltAgainUnderTheFingerDropsThePathDrawnOnTheOldOne) {
-    UseAppKey("ZezeRazizez");
-    UsePlace(R"({"id": "chapter1", "game": "WordList", "gameId": "ZezeRazizez"})");
-    WriteAsset("GameRes/guanka/Chapter_1.txt",
-               R"({"levels": [{"l": "A|E|T", "r": "AT|EAT|TEA", "e": ""}]})");
-    OpenGame();
+    OpenWordListLevel();
     UIWordList& list = *board<UIWordAnswer>().uiWordList;
     Draw(LettersOf("EAT"));
 
