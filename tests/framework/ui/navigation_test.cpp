@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/error.h"
 #include "engine/scene/scene.h"
 #include "engine/system/system_language.h"
 #include "framework/app/language/language.h"
@@ -153,6 +154,63 @@ TEST_F(NavigationTest, LanguageSwitchReachesEveryOpenPageAndModalScreen) {
     navi.Pop();
     RunFrames(1);
     EXPECT_EQ(home.label(), english);
+}
+
+/// A screen whose view fails to build while `broken` is set, as one over a damaged file does.
+template <class Base>
+class BreakableScreen : public screen_test::TestScreen<Base> {
+public:
+    using screen_test::TestScreen<Base>::TestScreen;
+    void ViewDidLoad() override {
+        screen_test::TestScreen<Base>::ViewDidLoad();
+        if (broken) throw Error("Test/levels.json: not valid JSON");
+    }
+    bool broken = false;
+};
+
+TEST_F(NavigationTest, APageWhoseViewCannotBeBuiltLeavesTheStackAndThePageUnderItComesBack) {
+    BreakableScreen<UIViewController> middle{"Middle"};
+    middle.broken = true;
+    navi.Push(&home);
+    EXPECT_THROW(navi.Push(&middle), Error);
+    RunFrames(1);
+    EXPECT_EQ(navi.listController(), std::vector<UIViewController*>{&home});
+    EXPECT_EQ(navi.rootController, &home);
+    ASSERT_TRUE(home.objController);
+    EXPECT_FALSE(middle.objController);
+    EXPECT_FALSE(middle.isActive);
+    EXPECT_FALSE(backShown());
+
+    // Going back to a page that can no longer be built shows the one under it.
+    middle.broken = false;
+    navi.Push(&middle);
+    navi.Push(&detail);
+    middle.broken = true;
+    EXPECT_THROW(navi.Pop(), Error);
+    RunFrames(1);
+    EXPECT_EQ(navi.listController(), std::vector<UIViewController*>{&home});
+    EXPECT_EQ(navi.rootController, &home);
+    EXPECT_EQ(bar().textTitle->text(), "Home");
+
+    // The page shown takes the back key: nothing left over lies above it.
+    driver().Back();
+    RunFrames(1);
+    EXPECT_EQ(home.backPresses(), 1);
+}
+
+TEST_F(NavigationTest, AModalScreenWhoseViewCannotBeBuiltLeavesNothingOverThePage) {
+    navi.Push(&home);
+    RunFrames(1);
+    BreakableScreen<PopViewController> modal{"Modal"};
+    modal.broken = true;
+    EXPECT_THROW(modal.Show(nullptr, nullptr), Error);
+    RunFrames(1);
+    EXPECT_FALSE(modal.objController);
+    TapOn(home.button());
+    EXPECT_EQ(home.taps(), 1);
+    driver().Back();
+    RunFrames(1);
+    EXPECT_EQ(home.backPresses(), 1);
 }
 
 }  // namespace

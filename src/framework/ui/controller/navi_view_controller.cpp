@@ -60,12 +60,25 @@ void NaviViewController::UpdateController() {
     // loads, so the bar never carries over from the page that was shown before.
     HideNavibar(false);
     if (objContent) {
-        top->SetViewParent(*objContent);
+        ShowOrDrop(*top);
         rootController = top;
     }
     if (uiNaviBar) {
         uiNaviBar->HideBtnBack(listController_.size() < 2);
         uiNaviBar->UpdateTitle(top->title);
+    }
+}
+
+void NaviViewController::ShowOrDrop(UIViewController& top) {
+    try {
+        top.SetViewParent(*objContent);
+    } catch (...) {
+        // A page whose view cannot be built would stand empty on the stack, with nothing on it
+        // that takes a tap or the back key. It leaves instead, the page under it comes back, and
+        // the error goes on to end the handler that asked for the page.
+        listController_.pop_back();
+        UpdateController();
+        throw;
     }
 }
 

@@ -59,6 +59,10 @@ public:
     UIViewController* rootController = nullptr;
 
 private:
+    /// Shows the top page in the content area; when its view cannot be built, the page is taken
+    /// off the stack, the one under it is shown, and the error is thrown on.
+    void ShowOrDrop(UIViewController& top);
+
     std::vector<UIViewController*> listController_;
 };
 

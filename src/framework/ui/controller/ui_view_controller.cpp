@@ -41,8 +41,14 @@ void UIViewController::CreateObjController() {
     objController = &root;
     scriptController = app_links::AttachScriptController(root, *this);
     BackKey::main().Listen(root);
-    UpdateCanvasSize(app_links::CanvasSize());
-    ViewDidLoad();
+    try {
+        UpdateCanvasSize(app_links::CanvasSize());
+        ViewDidLoad();
+    } catch (...) {
+        // A view half built is no screen: nothing of it stays to stand empty or take the back key.
+        DestroyObjController();
+        throw;
+    }
 }
 
 Object& UIViewController::CreateContentArea() const {

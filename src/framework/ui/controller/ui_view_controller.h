@@ -42,6 +42,8 @@ public:
 
     /// Shows the controller in `obj`, building its root object first when it has none.
     void SetViewParent(Object& obj);
+    /// Builds the root object and runs ViewDidLoad. When that throws, the root object is
+    /// destroyed again before the error goes on.
     void CreateObjController();
     void DestroyObjController();
     void UpdateCanvasSize(Vec2 size);
