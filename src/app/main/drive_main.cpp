@@ -8,6 +8,7 @@
 #include "app/main/engine_drive_target.h"
 #include "app/main/launch.h"
 #include "engine/base/log.h"
+#include "engine/system/application.h"
 #include "engine/system/engine.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
         std::string input;
         while (!session.finished() && std::getline(std::cin, input)) {
             std::cout << session.Answer(input) << std::endl;
+        }
+        if (const auto& failure = Application::main().failure()) {
+            std::cerr << "zilun-drive: " << *failure << '\n';
         }
         return session.status();
     } catch (const std::exception& error) {

@@ -4,6 +4,7 @@
 #include "app/scene/main_view_controller.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
+#include "engine/system/application.h"
 #include "engine/system/screen.h"
 #include "framework/app/settings/common.h"
 #include "support/app_fixture.h"
@@ -84,6 +85,25 @@ TEST_F(LaunchTest, AMissingConfigurationEndsTheStartWithItsName) {
         EXPECT_NE(std::string(error.what()).find("ConfigData/config/config_common.json"),
                   std::string::npos)
             << error.what();
+    }
+}
+
+TEST_F(LaunchTest, AStartScreenThatCannotBeBuiltEndsTheProgramWithItsMessage) {
+    // The home template cut in half, on the road that opens the gate at once and on the one that
+    // waits for the store's answer.
+    for (const char* channel : {"taptap", "xiaomi"}) {
+        SCOPED_TRACE(channel);
+        WriteChannel(channel);
+        WriteResource("AppCommon/Prefab/Home/UIHomeZezeRazizez.xml",
+                      "<Object name=\"UIHomeZezeRazizez\" margin=\"0\">\n"
+                      "  <UIHomeZezeRazizez imageBg=\"Bg\" imageBgName=\"Na");
+        StartGame();
+        for (int frame = 0; frame < 120 && !Application::main().failure(); ++frame) RunFrames(1);
+        const auto& failure = Application::main().failure();
+        ASSERT_TRUE(failure) << "the start goes on to a blank screen";
+        EXPECT_NE(failure->find("AppCommon/Prefab/Home/UIHomeZezeRazizez.xml"), std::string::npos)
+            << *failure;
+        StopEngine();
     }
 }
 

@@ -117,7 +117,7 @@ void AppSceneBase::OnFrame() {
 
 void AppSceneBase::RunCheckApp() {
     if (AppCheckGate::appCheckHasFinished()) {
-        RunApp();
+        StartApp();
         return;
     }
     services_->StartVersionCheck(WhileAlive([this] { OnAppVersionFinished(); }));
@@ -125,7 +125,17 @@ void AppSceneBase::RunCheckApp() {
 
 void AppSceneBase::OnAppVersionFinished() {
     LOG_DEBUG("StartScene OnAppVersionFinished");
-    RunApp();
+    StartApp();
+}
+
+void AppSceneBase::StartApp() {
+    try {
+        RunApp();
+    } catch (const std::exception& error) {
+        // Without its first screen the game is a blank window that nothing can leave: the start
+        // fails, as it does for a configuration that cannot be read.
+        Application::main().Fail(error.what());
+    }
 }
 
 void AppSceneBase::RunApp() { LOG_DEBUG("base RunApp"); }

@@ -62,6 +62,8 @@ public:
 
     /// The app proper: the subclass sets its root controller here.
     virtual void RunApp();
+    /// Runs the app once the store-review gate allows. A first screen that cannot be built ends
+    /// the program with the error's message, as a broken configuration does.
     void RunCheckApp();
     void OnAppVersionFinished();
     void OnStart() { isHasStarted = true; }
@@ -99,6 +101,7 @@ protected:
     static int FirstRunLanguage();
 
 private:
+    void StartApp();
     void UpdateSafeArea();
     /// The screens given to ShowOverCanvas that are still there.
     std::vector<Object*> ScreensOverCanvas();
