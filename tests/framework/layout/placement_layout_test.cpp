@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/system/screen.h"
@@ -179,6 +181,38 @@ TEST_F(PlacementLayoutTest, PlainPlacerFillsRowsFromTheBottom) {
 
     zilun::LayOut empty;
     EXPECT_NO_THROW(empty.LayOutItem());
+}
+
+TEST_F(PlacementLayoutTest, NoRowsOrNoColumnsPlaceInsideTheRectangleAndNeverDivideByZero) {
+    // A count below one is taken as one: the whole side is one cell.
+    struct Case {
+        int row;
+        int col;
+        Vec2 plain;  // the plain placer's cell (0, 0) in the rectangle (-100, -100, 200, 200)
+    };
+    for (const Case& c :
+         {Case{0, 2, {-50, 0}}, Case{2, 0, {0, -50}}, Case{0, 0, {0, 0}}, Case{-1, 4, {-75, 0}}}) {
+        SCOPED_TRACE(::testing::Message() << c.row << " x " << c.col);
+        zilun::LayOut placer;
+        placer.row = c.row;
+        placer.col = c.col;
+        placer.rect = {-100, -100, 200, 200};
+        EXPECT_EQ(placer.GetItemPostion(0, 0), c.plain);
+
+        Object& parent = Parent({400, 200}, 1);
+        auto& grid = parent.Add<LayOutGrid>();
+        grid.row = c.row;
+        grid.col = c.col;
+        grid.childControlWidth = true;
+        grid.childControlHeight = true;
+        Object& child = *parent.children()[0];
+        const Vec2 at = grid.GetItemPostion(child, 0, 0);
+        const Vec2 size = child.transform().sizeDelta;
+        EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y)) << at.x << ", " << at.y;
+        EXPECT_TRUE(std::isfinite(size.x) && std::isfinite(size.y)) << size.x << ", " << size.y;
+        EXPECT_LE(size.x, 400);
+        EXPECT_LE(size.y, 200);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/world/sprite_renderer.h"
+#include "framework/layout/layouts/layout_util.h"
 
 namespace zilun {
 
@@ -24,8 +25,8 @@ void LayOut::DestroyAllItem() {
 }
 
 Vec2 LayOut::GetItemPostion(int i_row, int j_col) const {
-    const float cw = rect.width / static_cast<float>(col);
-    const float ch = rect.height / static_cast<float>(row);
+    const float cw = rect.width / static_cast<float>(CellsAlong(col));
+    const float ch = rect.height / static_cast<float>(CellsAlong(row));
     return {rect.x + cw * static_cast<float>(j_col) + cw / 2,
             rect.y + ch * static_cast<float>(i_row) + ch / 2};
 }

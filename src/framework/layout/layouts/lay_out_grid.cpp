@@ -42,11 +42,13 @@ Vec2 CellLayoutBase::ItemSize(Object& obj) const {
     Transform& item = obj.transform();
     Vec2 size = item.size();
     if (childControlWidth) {
-        size.x = (own.x - space.x * static_cast<float>(col + 1)) / static_cast<float>(col);
+        const int cols = CellsAlong(col);
+        size.x = (own.x - space.x * static_cast<float>(cols + 1)) / static_cast<float>(cols);
         item.sizeDelta.x = size.x;
     }
     if (childControlHeight) {
-        size.y = (own.y - space.y * static_cast<float>(row + 1)) / static_cast<float>(row);
+        const int rows = CellsAlong(row);
+        size.y = (own.y - space.y * static_cast<float>(rows + 1)) / static_cast<float>(rows);
         item.sizeDelta.y = size.y;
     }
     return size;
@@ -114,8 +116,8 @@ void LayOutVertical::LayOut() {
 Vec2 LayOutGrid::GetItemPostion(Object& obj, int r, int c) {
     const Vec2 own = transform().size();
     const Vec2 item = ItemSize(obj);
-    const float cols = static_cast<float>(col);
-    const float rows = static_cast<float>(row);
+    const float cols = static_cast<float>(CellsAlong(col));
+    const float rows = static_cast<float>(CellsAlong(row));
     const Vec2 block = item * Vec2(cols, rows) + space * Vec2(cols + 1, rows + 1);
     // A grid that is neither expanded nor centred starts its block at the middle: unlike a row or a
     // column, it has no centred fallback.

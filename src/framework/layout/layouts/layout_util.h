@@ -1,10 +1,17 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/base/singleton.h"
 #include "framework/layout/layouts/lay_out_base.h"
 #include "framework/layout/layouts/lay_out_size.h"
 
 namespace zilun {
+
+/// The cells along one side of a layout that is given `count` rows or columns. A count below one
+/// (a template's 0, a grid that has not been told its size yet) is taken as one, so that the side
+/// is one cell and nothing divides by zero.
+inline int CellsAlong(int count) { return std::max(count, 1); }
 
 /// Geometry that the layouts share. Each object's anchored position and size are used as they
 /// are, so the objects compared must share one anchor frame, as siblings do.
