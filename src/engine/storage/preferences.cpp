@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include <sys/statvfs.h>
@@ -43,6 +44,9 @@ std::string WhyRefused(const Path& folder, std::string_view reason) {
     if (::statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail == 0) return std::strerror(ENOSPC);
     return std::string(reason);
 }
+
+/// A log shorter than its header holds no page.
+constexpr std::uintmax_t kLogHeaderBytes = 32;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
@@ -88,13 +92,40 @@ struct Preferences::Database {
         PrepareStatements();
     }
 
-    /// Opens the file without writing a byte beside it, which a read-only folder needs. Without a
-    /// log beside it the file holds everything, so it can be read as one that never changes.
+    /// Opens the file without writing a byte, which a read-only folder or a full disk needs.
+    /// A log that holds no page (none, or the empty one that a failed open on a full disk
+    /// leaves) means the file holds everything and can be read as one that never changes.
+    /// Pages in the log are read through its shared memory where that can be had, else through
+    /// memory of this connection alone.
     void OpenToRead() {
-        const bool logged = std::filesystem::exists(Path(name + "-wal"));
-        const std::string uri = "file:" + Escaped(name) + (logged ? "?mode=ro" : "?immutable=1");
+        std::error_code error;
+        const auto logSize = std::filesystem::file_size(Path(name + "-wal"), error);
+        if (error || logSize < kLogHeaderBytes) return OpenReadOnly("immutable=1");
+        try {
+            OpenReadOnly("mode=ro");
+        } catch (const Error&) {
+            if (IsDamage(failure)) throw;
+            Close();
+            failure = SQLITE_OK;
+            OpenAlone();
+        }
+    }
+
+    void OpenReadOnly(const char* parameter) {
+        const std::string uri = "file:" + Escaped(name) + "?" + parameter;
         const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
         if (sqlite3_open_v2(uri.c_str(), &connection, flags, nullptr) != SQLITE_OK) Fail("open");
+        CheckIntegrity();
+    }
+
+    /// Holds the file for this connection alone, so that the log's index lives in its memory
+    /// rather than in a file beside it; it neither writes nor folds the log in on closing.
+    void OpenAlone() {
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+        if (sqlite3_open_v2(name.c_str(), &connection, flags, nullptr) != SQLITE_OK) Fail("open");
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        Execute("PRAGMA query_only=1");
+        Execute("PRAGMA locking_mode=EXCLUSIVE");
         CheckIntegrity();
     }
 
