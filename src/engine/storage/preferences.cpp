@@ -11,18 +11,13 @@
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/storage/database_damage.h"
 #include "engine/storage/files.h"
 #include "engine/system/application.h"
 
 namespace zilun {
 
 namespace {
-
-/// Whether a result code says that the bytes of a file make no sense as a database.
-bool IsDamage(int code) {
-    const int primary = code & 0xFF;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
 
 /// Whether a result code says that the disk refused a write.
 bool IsRefusedWrite(int code) {
@@ -104,7 +99,7 @@ struct Preferences::Database {
         try {
             OpenReadOnly("mode=ro");
         } catch (const Error&) {
-            if (IsDamage(failure)) throw;
+            if (IsDamageCode(failure)) throw;
             Close();
             failure = SQLITE_OK;
             OpenAlone();
@@ -231,7 +226,7 @@ void Preferences::Init() {
             stored = std::make_unique<Database>(file.string(), &failure);
         } catch (const Error&) {
             // Only bytes that make no sense are damage; a file out of reach is left alone.
-            if (!IsDamage(failure)) return KeepInMemory(nullptr, error.what());
+            if (!IsDamageCode(failure)) return KeepInMemory(nullptr, error.what());
         }
         // Sound, only not writable here: a read-only folder or a full disk.
         if (stored) return KeepInMemory(stored.get(), error.what());
@@ -249,17 +244,7 @@ void Preferences::Init() {
 }
 
 void Preferences::SetAsideDamaged(const Path& file, std::string_view problem) {
-    const Path aside = SetAside(file);
-    // The log beside a damaged file belongs with it.
-    for (const char* suffix : {"-wal", "-shm"}) {
-        Path companion = file;
-        companion.concat(suffix);
-        if (std::filesystem::exists(companion)) {
-            Path companionAside = aside;
-            companionAside.concat(suffix);
-            std::filesystem::rename(companion, companionAside);
-        }
-    }
+    const Path aside = SetAsideDatabase(file);
     LOG_WARNING("{}; it is kept as {}, and the game starts with no preferences", problem,
                 aside.string());
 }
