@@ -157,10 +157,11 @@ struct Preferences::Database {
         connection = nullptr;
     }
 
-    [[noreturn]] void Fail(std::string_view what) {
+    /// `reason` in place of the connection's last error.
+    [[noreturn]] void Fail(std::string_view what, const char* reason = nullptr) {
         if (connection && failure == SQLITE_OK) failure = sqlite3_extended_errcode(connection);
-        throw Error("{}: cannot {} the preferences: {}", name, what,
-                    connection ? sqlite3_errmsg(connection) : "out of memory");
+        if (!reason) reason = connection ? sqlite3_errmsg(connection) : "out of memory";
+        throw Error("{}: cannot {} the preferences: {}", name, what, reason);
     }
 
     void Execute(const char* sql) {
@@ -175,16 +176,11 @@ struct Preferences::Database {
     }
 
     void CheckIntegrity() {
-        sqlite3_stmt* check = nullptr;
-        Prepare("PRAGMA quick_check", &check);
-        const int step = sqlite3_step(check);
-        const std::string verdict =
-            step == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : "";
-        if (step != SQLITE_ROW) failure = sqlite3_extended_errcode(connection);
-        sqlite3_finalize(check);
-        if (verdict == "ok") return;
-        if (failure == SQLITE_OK) failure = SQLITE_CORRUPT;
-        Fail("read");
+        const int code = QuickCheck(connection);
+        if (code == SQLITE_OK) return;
+        failure = code;
+        // A check that ran and found damage leaves no error on the connection to tell of it.
+        Fail("read", sqlite3_errcode(connection) == SQLITE_OK ? sqlite3_errstr(code) : nullptr);
     }
 
     static std::string Escaped(const std::string& file) {
@@ -211,6 +207,16 @@ void Preferences::Init() {
         return;
     }
     const Path file = folder / kFileName;
+    std::error_code unknown;
+    if (std::filesystem::is_regular_file(file, unknown) &&
+        std::filesystem::file_size(file, unknown) == 0) {
+        // SQLite would take it for a new database: what the player had is gone, and that is said.
+        try {
+            SetAsideDamaged(file, fmt::format("{}: the preferences file is empty", file.string()));
+        } catch (const Error& refused) {
+            return KeepInMemory(nullptr, refused.what());
+        }
+    }
     try {
         database_ = std::make_unique<Database>(file.string());
         // A file that may be read but not written opens all the same.
