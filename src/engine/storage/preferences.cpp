@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include <sys/statvfs.h>
@@ -10,18 +11,13 @@
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/storage/database_damage.h"
 #include "engine/storage/files.h"
 #include "engine/system/application.h"
 
 namespace zilun {
 
 namespace {
-
-/// Whether a result code says that the bytes of a file make no sense as a database.
-bool IsDamage(int code) {
-    const int primary = code & 0xFF;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
 
 /// Whether a result code says that the disk refused a write.
 bool IsRefusedWrite(int code) {
@@ -43,6 +39,9 @@ std::string WhyRefused(const Path& folder, std::string_view reason) {
     if (::statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail == 0) return std::strerror(ENOSPC);
     return std::string(reason);
 }
+
+/// A log shorter than its header holds no page.
+constexpr std::uintmax_t kLogHeaderBytes = 32;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
@@ -88,13 +87,40 @@ struct Preferences::Database {
         PrepareStatements();
     }
 
-    /// Opens the file without writing a byte beside it, which a read-only folder needs. Without a
-    /// log beside it the file holds everything, so it can be read as one that never changes.
+    /// Opens the file without writing a byte, which a read-only folder or a full disk needs.
+    /// A log that holds no page (none, or the empty one that a failed open on a full disk
+    /// leaves) means the file holds everything and can be read as one that never changes.
+    /// Pages in the log are read through its shared memory where that can be had, else through
+    /// memory of this connection alone.
     void OpenToRead() {
-        const bool logged = std::filesystem::exists(Path(name + "-wal"));
-        const std::string uri = "file:" + Escaped(name) + (logged ? "?mode=ro" : "?immutable=1");
+        std::error_code error;
+        const auto logSize = std::filesystem::file_size(Path(name + "-wal"), error);
+        if (error || logSize < kLogHeaderBytes) return OpenReadOnly("immutable=1");
+        try {
+            OpenReadOnly("mode=ro");
+        } catch (const Error&) {
+            if (IsDamageCode(failure)) throw;
+            Close();
+            failure = SQLITE_OK;
+            OpenAlone();
+        }
+    }
+
+    void OpenReadOnly(const char* parameter) {
+        const std::string uri = "file:" + Escaped(name) + "?" + parameter;
         const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
         if (sqlite3_open_v2(uri.c_str(), &connection, flags, nullptr) != SQLITE_OK) Fail("open");
+        CheckIntegrity();
+    }
+
+    /// Holds the file for this connection alone, so that the log's index lives in its memory
+    /// rather than in a file beside it; it neither writes nor folds the log in on closing.
+    void OpenAlone() {
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+        if (sqlite3_open_v2(name.c_str(), &connection, flags, nullptr) != SQLITE_OK) Fail("open");
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        Execute("PRAGMA query_only=1");
+        Execute("PRAGMA locking_mode=EXCLUSIVE");
         CheckIntegrity();
     }
 
@@ -131,10 +157,11 @@ struct Preferences::Database {
         connection = nullptr;
     }
 
-    [[noreturn]] void Fail(std::string_view what) {
+    /// `reason` in place of the connection's last error.
+    [[noreturn]] void Fail(std::string_view what, const char* reason = nullptr) {
         if (connection && failure == SQLITE_OK) failure = sqlite3_extended_errcode(connection);
-        throw Error("{}: cannot {} the preferences: {}", name, what,
-                    connection ? sqlite3_errmsg(connection) : "out of memory");
+        if (!reason) reason = connection ? sqlite3_errmsg(connection) : "out of memory";
+        throw Error("{}: cannot {} the preferences: {}", name, what, reason);
     }
 
     void Execute(const char* sql) {
@@ -149,16 +176,11 @@ struct Preferences::Database {
     }
 
     void CheckIntegrity() {
-        sqlite3_stmt* check = nullptr;
-        Prepare("PRAGMA quick_check", &check);
-        const int step = sqlite3_step(check);
-        const std::string verdict =
-            step == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : "";
-        if (step != SQLITE_ROW) failure = sqlite3_extended_errcode(connection);
-        sqlite3_finalize(check);
-        if (verdict == "ok") return;
-        if (failure == SQLITE_OK) failure = SQLITE_CORRUPT;
-        Fail("read");
+        const int code = QuickCheck(connection);
+        if (code == SQLITE_OK) return;
+        failure = code;
+        // A check that ran and found damage leaves no error on the connection to tell of it.
+        Fail("read", sqlite3_errcode(connection) == SQLITE_OK ? sqlite3_errstr(code) : nullptr);
     }
 
     static std::string Escaped(const std::string& file) {
@@ -185,6 +207,16 @@ void Preferences::Init() {
         return;
     }
     const Path file = folder / kFileName;
+    std::error_code unknown;
+    if (std::filesystem::is_regular_file(file, unknown) &&
+        std::filesystem::file_size(file, unknown) == 0) {
+        // SQLite would take it for a new database: what the player had is gone, and that is said.
+        try {
+            SetAsideDamaged(file, fmt::format("{}: the preferences file is empty", file.string()));
+        } catch (const Error& refused) {
+            return KeepInMemory(nullptr, refused.what());
+        }
+    }
     try {
         database_ = std::make_unique<Database>(file.string());
         // A file that may be read but not written opens all the same.
@@ -200,7 +232,7 @@ void Preferences::Init() {
             stored = std::make_unique<Database>(file.string(), &failure);
         } catch (const Error&) {
             // Only bytes that make no sense are damage; a file out of reach is left alone.
-            if (!IsDamage(failure)) return KeepInMemory(nullptr, error.what());
+            if (!IsDamageCode(failure)) return KeepInMemory(nullptr, error.what());
         }
         // Sound, only not writable here: a read-only folder or a full disk.
         if (stored) return KeepInMemory(stored.get(), error.what());
@@ -218,17 +250,7 @@ void Preferences::Init() {
 }
 
 void Preferences::SetAsideDamaged(const Path& file, std::string_view problem) {
-    const Path aside = SetAside(file);
-    // The log beside a damaged file belongs with it.
-    for (const char* suffix : {"-wal", "-shm"}) {
-        Path companion = file;
-        companion.concat(suffix);
-        if (std::filesystem::exists(companion)) {
-            Path companionAside = aside;
-            companionAside.concat(suffix);
-            std::filesystem::rename(companion, companionAside);
-        }
-    }
+    const Path aside = SetAsideDatabase(file);
     LOG_WARNING("{}; it is kept as {}, and the game starts with no preferences", problem,
                 aside.string());
 }

@@ -7,6 +7,7 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/singleton.h"
+#include "engine/storage/database_damage.h"
 #include "engine/storage/stores.h"
 #include "engine/system/application.h"
 
@@ -44,23 +45,6 @@ void PutInPlace(const Path& path, const Bytes& bytes) {
     WriteFileAtomically(path, bytes);
 }
 
-sqlite3* OpenFile(const Path& path) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
-        sqlite3_close_v2(db);
-        throw Error("Cannot open the database {}: {}", path.string(), message);
-    }
-    return db;
-}
-
-bool IsReadable(sqlite3* db) {
-    const int rc =
-        sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    return rc != SQLITE_NOTADB && rc != SQLITE_CORRUPT;
-}
-
 [[noreturn]] void Fail(sqlite3* db, const std::string& sql) {
     const Path file = sqlite3_db_filename(db, "main");
     switch (sqlite3_errcode(db)) {
@@ -75,26 +59,51 @@ bool IsReadable(sqlite3* db) {
     }
 }
 
-/// Prepares the first statement of `sql`; text after it is not run.
-std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> Prepare(sqlite3* db, const std::string& sql) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) !=
-        SQLITE_OK) {
-        sqlite3_finalize(statement);
-        Fail(db, sql);
-    }
-    return {statement, &sqlite3_finalize};
-}
-
 sqlite3* OpenHandle(HostDatabase& db, const std::string& sql) {
     if (!db.isOpen()) throw Error("The database {} is closed: {}", db.path().string(), sql);
     return db.handle();
+}
+
+/// Puts the packed database of that name at `path`, when the app has one.
+RestoreDatabase RestorePacked(const std::string& name) {
+    return [name](const Path& path) {
+        const auto packed = PackedDatabase(name);
+        if (packed) PutInPlace(path, *packed);
+        return packed.has_value();
+    };
+}
+
+/// Runs the first statement of `sql` (text after it is not run), handing each row to `read`.
+/// Damage met on the way sets the file aside, and the statement runs once more on the new one,
+/// after `restart`.
+template <class Restart, class Read>
+void Run(HostDatabase& db, const std::string& sql, Restart&& restart, Read&& read) {
+    for (bool retried = false;; retried = true) {
+        sqlite3* handle = OpenHandle(db, sql);
+        sqlite3_stmt* raw = nullptr;
+        int rc =
+            sqlite3_prepare_v2(handle, sql.data(), static_cast<int>(sql.size()), &raw, nullptr);
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw,
+                                                                              &sqlite3_finalize);
+        if (rc == SQLITE_OK) {
+            restart(statement.get());
+            while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) read(statement.get());
+            if (rc == SQLITE_DONE) return;
+        }
+        if (retried || !IsDamageCode(rc)) Fail(handle, sql);
+        db.StartAfresh(sqlite3_errmsg(handle));
+    }
 }
 
 }  // namespace
 
 void HostDatabase::Close() {
     if (db_) sqlite3_close_v2(std::exchange(db_, nullptr));
+}
+
+void HostDatabase::StartAfresh(std::string_view problem) {
+    const std::string name = path_.filename().string();
+    db_ = zilun::StartAfresh(std::exchange(db_, nullptr), path_, problem, RestorePacked(name));
 }
 
 int HostCursor::getColumnIndex(const std::string& name) const {
@@ -152,14 +161,12 @@ std::shared_ptr<HostDatabase> DBInterfaceHost::OpenDB(const std::string& name) {
     const auto packed = std::filesystem::exists(path) ? std::nullopt : PackedDatabase(name);
     if (packed) PutInPlace(path, *packed);
 
-    sqlite3* db = OpenFile(path);
-    if (!IsReadable(db)) {
-        sqlite3_close_v2(db);
-        RemoveCompanions(path);
-        const Path aside = SetAside(path);
-        LOG_WARNING("Damaged database {} set aside as {}", path.string(), aside.string());
-        if (auto fresh = PackedDatabase(name)) PutInPlace(path, *fresh);
-        db = OpenFile(path);
+    sqlite3* db = OpenDatabase(path);
+    if (const int check = QuickCheck(db); IsDamageCode(check)) {
+        db = StartAfresh(
+            db, path,
+            check == SQLITE_CORRUPT ? "its check found damaged pages" : sqlite3_errstr(check),
+            RestorePacked(name));
     }
     auto database = std::make_shared<HostDatabase>(db, path);
     HostState::main().last = database;
@@ -171,33 +178,30 @@ void DBInterfaceHost::CloseDB() {
 }
 
 void DBInterfaceHost::ExecSQL(HostDatabase& db, const std::string& sql) {
-    sqlite3* handle = OpenHandle(db, sql);
-    auto statement = Prepare(handle, sql);
-    int rc = SQLITE_ROW;
-    while (rc == SQLITE_ROW) rc = sqlite3_step(statement.get());
-    if (rc != SQLITE_DONE) Fail(handle, sql);
+    Run(
+        db, sql, [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {});
 }
 
 std::shared_ptr<HostCursor> DBInterfaceHost::Query(HostDatabase& db, const std::string& sql) {
-    sqlite3* handle = OpenHandle(db, sql);
-    auto statement = Prepare(handle, sql);
-    const int count = sqlite3_column_count(statement.get());
     std::vector<std::string> columns;
-    columns.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) columns.emplace_back(sqlite3_column_name(statement.get(), i));
     std::vector<std::vector<std::string>> rows;
-    int rc;
-    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    const auto restart = [&](sqlite3_stmt* statement) {
+        columns.clear();
+        rows.clear();
+        for (int i = 0; i < sqlite3_column_count(statement); ++i)
+            columns.emplace_back(sqlite3_column_name(statement, i));
+    };
+    const auto read = [&](sqlite3_stmt* statement) {
         auto& row = rows.emplace_back();
-        row.reserve(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) {
-            const auto* text = sqlite3_column_text(statement.get(), i);
+        row.reserve(columns.size());
+        for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+            const auto* text = sqlite3_column_text(statement, i);
             row.emplace_back(
                 text ? reinterpret_cast<const char*>(text) : "",
-                text ? static_cast<std::size_t>(sqlite3_column_bytes(statement.get(), i)) : 0);
+                text ? static_cast<std::size_t>(sqlite3_column_bytes(statement, i)) : 0);
         }
-    }
-    if (rc != SQLITE_DONE) Fail(handle, sql);
+    };
+    Run(db, sql, restart, read);
     return std::make_shared<HostCursor>(std::move(columns), std::move(rows));
 }
 

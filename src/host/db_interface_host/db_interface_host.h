@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/storage/files.h"
@@ -20,6 +21,9 @@ public:
     ~HostDatabase() { Close(); }
 
     void Close();
+    /// Sets the damaged file aside and goes on with a new one: the packed copy, or an empty one
+    /// with the same tables.
+    void StartAfresh(std::string_view problem);
     bool isOpen() const { return db_ != nullptr; }
     sqlite3* handle() const { return db_; }
     const Path& path() const { return path_; }
@@ -62,7 +66,9 @@ public:
     /// Puts the packed database in place when the player's copy differs, whole or not at all.
     static void CopyFromAsset(const std::string& name);
     /// Opens the named database, made from the packed one when the player has none, else empty.
-    /// A file that SQLite cannot read is set aside under another name and started afresh.
+    /// A file that SQLite reports damaged, by a quick check here or by any statement later, is
+    /// set aside under another name and started afresh from the packed one, else empty with the
+    /// same tables; a statement that met the damage runs again on the new file.
     static std::shared_ptr<HostDatabase> OpenDB(const std::string& name);
     /// Closes the database opened last.
     static void CloseDB();

@@ -80,6 +80,20 @@ TEST_P(DictionaryTest, TablesWithoutBookkeepingListTheLastRowFirst) {
     EXPECT_EQ(DBWord::main().GetItemsOfWord("ACT").size(), 1u);
 }
 
+TEST_P(DictionaryTest, ADamagedPlayersCopyIsSetAsideAndTakenAgainFromThePackage) {
+    IdiomItemInfo idiom;
+    DBIdiom::main().GetItemById(idiom, "i2");
+    const Path path = DatabasePath("Idiom.db");
+    StopEngine();
+    DamagePages(path, 2, 1);
+
+    Restart();
+    IdiomItemInfo again;
+    DBIdiom::main().GetItemById(again, "i2");
+    EXPECT_EQ(again.title, "守株待兔");
+    EXPECT_EQ(DBIdiom::main().GetAllItem<IdiomItemInfo>().size(), 4u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DictionaryTest,
                          ::testing::Values(Platform::Android, Platform::Editor), BackendName);
 

@@ -212,6 +212,36 @@ TEST_P(FavouritesTest, ADamagedFileIsSetAsideAndTheStoreStartsAfresh) {
     EXPECT_EQ(asideWithGarbage, 1);
 }
 
+TEST_P(FavouritesTest, AFileDamagedInsideIsSetAsideOnceAndPlayGoesOn) {
+    for (int i = 0; i < 400; ++i) DBLoveIdiom::main().AddItem(Idiom("成语" + std::to_string(i)));
+    const Path path = DatabasePath("LoveIdiom.db");
+    StopEngine();
+    DamagePages(path, 2, 2);
+
+    Restart();
+    DBLoveIdiom& store = DBLoveIdiom::main();
+    store.AddItem(Idiom("守株待兔"));
+    EXPECT_TRUE(store.IsItemExistId("守株待兔"));
+    EXPECT_EQ(Ids(store.GetAllItem<IdiomItemInfo>()), (std::vector<std::string>{"守株待兔"}));
+    EXPECT_EQ(SetAsideCount(path), 1);
+    Restart();
+    EXPECT_TRUE(DBLoveIdiom::main().IsItemExistId("守株待兔"));
+    EXPECT_EQ(SetAsideCount(path), 1) << "the fresh file is kept";
+}
+
+// Damage that comes while the game runs shows on the next statement, after the open's check.
+TEST_P(FavouritesTest, AStatementThatMeetsDamageSetsTheFileAsideAndRunsOnTheNewOne) {
+    DBLoveRiddle& store = DBLoveRiddle::main();
+    for (int i = 0; i < 300; ++i) store.AddItem(Riddle("谜面" + std::to_string(i), "谜底"));
+    const Path path = DatabasePath("LoveRiddle.db");
+    DamagePages(path, 2, 2, /*seenByOthers=*/true);
+
+    store.AddItem(Riddle("一物", "花生"));
+    EXPECT_TRUE(store.IsItemExist(*Riddle("一物", "花生")));
+    EXPECT_EQ(store.GetAllItem<DBInfoRiddle>().size(), 1u);
+    EXPECT_EQ(SetAsideCount(path), 1);
+}
+
 TEST_P(FavouritesTest, SelectWithoutRowsAndTableChecks) {
     DBToolBase& tool = *DBLoveIdiom::main().dbTool;
     DBLoveIdiom::main().OpenDB();

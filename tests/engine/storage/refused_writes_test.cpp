@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -138,6 +140,48 @@ TEST_F(RefusedWritesTest, AFolderThatRefusesWritesAtStartIsReadNotSetAside) {
 
         disk_.Refuse(SQLITE_OK);
         EXPECT_EQ(ReadFile(dataFolder() / Preferences::kFileName), stored);
+        EXPECT_THAT(SetAsideFiles(), ::testing::IsEmpty());
+        StartEngine();
+        EXPECT_EQ(Preferences::main().GetInt("coins"), 120);
+        StopEngine();
+    }
+}
+
+// A real full disk still makes empty files, so a failed open leaves an empty log and its shared
+// memory beside the preferences, which the refusing disk above never makes. The values are
+// stored by a run that ended, or by one that was killed and left its log unmerged.
+TEST_F(RefusedWritesTest, AFullDiskAtStartReadsThePreferencesThatExist) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "ended");
+        std::filesystem::remove_all(dataFolder());
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            StartEngine();
+            Preferences::main().SetInt("coins", 120);
+            Preferences::main().SetInt("KEY_GAME_LEVEL_PLACE_FINISH0", 4);
+            if (killed) std::raise(SIGKILL);
+            StopEngine();
+            std::_Exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const Path file = dataFolder() / Preferences::kFileName;
+        const auto stored = ReadFile(file);
+
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            errors_.clear();
+            const FileSizeLimit full(0);
+            StartEngine();
+            EXPECT_EQ(Preferences::main().GetInt("coins"), 120);
+            EXPECT_EQ(Preferences::main().GetInt("KEY_GAME_LEVEL_PLACE_FINISH0"), 4);
+            Preferences::main().SetInt("coins", 121);
+            EXPECT_EQ(Preferences::main().GetInt("coins"), 121);
+            ExpectOneClearError();
+            StopEngine();
+        }
+        EXPECT_EQ(ReadFile(file), stored);
         EXPECT_THAT(SetAsideFiles(), ::testing::IsEmpty());
         StartEngine();
         EXPECT_EQ(Preferences::main().GetInt("coins"), 120);

@@ -86,25 +86,48 @@ TEST_F(PreferencesTest, AWriteThatHasReturnedSurvivesAKill) {
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheGameStartsWithout) {
-    const std::string garbage(4096, '\x5A');
-    std::filesystem::create_directories(dataFolder());
-    WriteFileAtomically(dataFolder() / Preferences::kFileName, AsBytes(garbage));
-
-    std::vector<std::string> warnings;
-    Log::Redirect([&](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Warning) warnings.emplace_back(line);
-    });
+    // A file with a page past the first one, which holds the schema.
     StartEngine();
-    Preferences::main();
-    Log::Redirect(nullptr);
+    for (int i = 0; i < 300; ++i) Preferences::main().SetInt(fmt::format("KEY_{}", i), i);
+    StopEngine();
+    Bytes damagedInside = *ReadFile(dataFolder() / Preferences::kFileName);
+    ASSERT_GE(damagedInside.size(), std::size_t{2} * 4096);
+    for (std::size_t i = 4096; i < std::size_t{2} * 4096; ++i) {
+        damagedInside[i] = static_cast<unsigned char>(i * 7919 >> 3);
+    }
 
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_THAT(warnings[0], ::testing::HasSubstr("preferences"));
-    const Path aside = Path(dataFolder() / Preferences::kFileName).concat(".damaged");
-    EXPECT_EQ(ReadFile(aside), ToBytes(garbage)) << "the damaged file is kept as it was";
-    EXPECT_EQ(Preferences::main().Find("coins"), std::nullopt);
-    Preferences::main().SetInt("coins", 5);
-    EXPECT_EQ(Preferences::main().GetInt("coins"), 5);
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        const char* says;
+    };
+    for (const Case& c :
+         {Case{"other bytes", ToBytes(std::string(4096, '\x5A')), "not a database"},
+          Case{"empty", Bytes{}, "is empty"}, Case{"damaged inside", damagedInside, "malformed"}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dataFolder());
+        std::filesystem::create_directories(dataFolder());
+        WriteFileAtomically(dataFolder() / Preferences::kFileName, c.bytes);
+
+        std::vector<std::string> warnings;
+        Log::Redirect([&](LogLevel level, std::string_view line) {
+            if (level >= LogLevel::Warning) warnings.emplace_back(line);
+        });
+        StartEngine();
+        Preferences::main();
+        Log::Redirect(nullptr);
+
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_THAT(warnings[0], ::testing::HasSubstr("preferences"));
+        EXPECT_THAT(warnings[0], ::testing::HasSubstr(c.says));
+        EXPECT_THAT(warnings[0], ::testing::Not(::testing::HasSubstr("not an error")));
+        const Path aside = Path(dataFolder() / Preferences::kFileName).concat(".damaged");
+        EXPECT_EQ(ReadFile(aside), c.bytes) << "the damaged file is kept as it was";
+        EXPECT_EQ(Preferences::main().Find("KEY_1"), std::nullopt);
+        Preferences::main().SetInt("coins", 5);
+        EXPECT_EQ(Preferences::main().GetInt("coins"), 5);
+        StopEngine();
+    }
 }
 
 class StoresTest : public EngineFixture {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/java/java.h"
@@ -61,12 +63,19 @@ public:
 };
 
 /// Opens the file itself, with SQLite: the editor and desktop builds.
+///
+/// A file that SQLite reports damaged (at its first open, by a quick check, or by any statement
+/// later) is set aside under another name and a new one is used: what `restorePacked` writes, or
+/// else an empty one with the same tables. A statement that met the damage before it gave a row
+/// runs again on the new file.
 class DBToolSqliteFile final : public DBToolBase {
 public:
     ~DBToolSqliteFile() override;
 
-    /// A file that SQLite cannot read is set aside under another name and a new one is made.
-    /// Any other failure to open is left to the statements that follow.
+    /// Puts the packed copy at the path of a file set aside; true when it did. None: no copy.
+    std::function<bool(const std::string& path)> restorePacked;
+
+    /// Any failure to open other than damage is left to the statements that follow.
     void OpenDB(const std::string& path) override;
     void CloseDB() override;
     SqlInfoPtr ExecuteQuery(const std::string& sqlQuery, bool isStep) override;
@@ -79,9 +88,14 @@ public:
 
 private:
     bool Step(const SqlInfoPtr& info);
+    /// The statement on the open file; damage at this point sets the file aside and tries again.
+    std::shared_ptr<sqlite3_stmt> Prepare(const std::string& sqlQuery);
+    void StartAfresh(std::string_view problem);
+    [[noreturn]] void Fail(sqlite3* db, const char* sql) const;
 
     sqlite3* db_ = nullptr;
-    std::string checkedPath_;  ///< The file last found readable, so it is checked once.
+    std::string path_;         ///< The file open now, or last.
+    std::string checkedPath_;  ///< The file last found sound, so it is checked once.
 };
 
 class Sql;

@@ -1,46 +1,38 @@
 #include <sqlite3.h>
 
-#include <filesystem>
-
 #include "content/db/access/db_tool_base.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
-#include "engine/storage/files.h"
+#include "engine/storage/database_damage.h"
 
 namespace zilun {
-
-namespace {
-
-/// Whether SQLite can read the file's schema; a file of other bytes cannot.
-bool IsReadable(sqlite3* db) {
-    const int rc =
-        sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    return rc != SQLITE_NOTADB && rc != SQLITE_CORRUPT;
-}
-
-}  // namespace
 
 DBToolSqliteFile::~DBToolSqliteFile() { CloseDB(); }
 
 void DBToolSqliteFile::OpenDB(const std::string& path) {
     CloseDB();
+    path_ = path;
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
         CloseDB();  // Left to the statements that follow to fail.
         return;
     }
     if (checkedPath_ == path) return;
-    if (!IsReadable(db_)) {
-        CloseDB();
-        const Path aside = SetAside(path);
-        LOG_WARNING("Damaged database {} set aside as {}", path, aside.string());
-        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                            nullptr) != SQLITE_OK) {
-            CloseDB();
-            return;
-        }
+    const int check = QuickCheck(db_);
+    if (IsDamageCode(check)) {
+        StartAfresh(check == SQLITE_CORRUPT ? "its check found damaged pages"
+                                            : sqlite3_errstr(check));
     }
     checkedPath_ = path;
+}
+
+void DBToolSqliteFile::StartAfresh(std::string_view problem) {
+    sqlite3* damaged = std::exchange(db_, nullptr);
+    const RestoreDatabase restore = [this](const Path& path) {
+        return restorePacked && restorePacked(path.string());
+    };
+    db_ = zilun::StartAfresh(damaged, path_, problem, restore);
+    checkedPath_ = path_;
 }
 
 void DBToolSqliteFile::CloseDB() {
@@ -48,18 +40,27 @@ void DBToolSqliteFile::CloseDB() {
     if (db_) sqlite3_close_v2(std::exchange(db_, nullptr));
 }
 
+void DBToolSqliteFile::Fail(sqlite3* db, const char* sql) const {
+    throw Error("Database {}: {} in: {}", sqlite3_db_filename(db, "main"), sqlite3_errmsg(db), sql);
+}
+
+std::shared_ptr<sqlite3_stmt> DBToolSqliteFile::Prepare(const std::string& sqlQuery) {
+    if (!db_) throw Error("No database is open for: {}", sqlQuery);
+    for (bool retried = false;; retried = true) {
+        sqlite3_stmt* statement = nullptr;
+        const int rc = sqlite3_prepare_v2(db_, sqlQuery.data(), static_cast<int>(sqlQuery.size()),
+                                          &statement, nullptr);
+        if (rc == SQLITE_OK) return {statement, &sqlite3_finalize};
+        sqlite3_finalize(statement);
+        if (retried || !IsDamageCode(rc)) Fail(db_, sqlQuery.c_str());
+        StartAfresh(sqlite3_errstr(rc));
+    }
+}
+
 SqlInfoPtr DBToolSqliteFile::ExecuteQuery(const std::string& sqlQuery, bool isStep) {
     LOG_DEBUG("ExecuteQuery::{}", sqlQuery);
-    if (!db_) throw Error("No database is open for: {}", sqlQuery);
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db_, sqlQuery.data(), static_cast<int>(sqlQuery.size()), &statement,
-                           nullptr) != SQLITE_OK) {
-        sqlite3_finalize(statement);
-        throw Error("Database {}: {} in: {}", sqlite3_db_filename(db_, "main"), sqlite3_errmsg(db_),
-                    sqlQuery);
-    }
     auto info = std::make_shared<SqlInfo>();
-    info->sq = std::shared_ptr<sqlite3_stmt>(statement, &sqlite3_finalize);
+    info->sq = Prepare(sqlQuery);
     if (isStep) Step(info);
     return info;
 }
@@ -68,12 +69,22 @@ void DBToolSqliteFile::ExecSQL(const std::string& sqlQuery) { ExecuteQuery(sqlQu
 
 bool DBToolSqliteFile::Step(const SqlInfoPtr& info) {
     if (!info || !info->sq) return false;
-    const int rc = sqlite3_step(info->sq.get());
-    if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
-    sqlite3* db = sqlite3_db_handle(info->sq.get());
-    throw Error("Database {}: {} in: {}", sqlite3_db_filename(db, "main"), sqlite3_errmsg(db),
-                sqlite3_sql(info->sq.get()));
+    for (bool retried = false;; retried = true) {
+        // Before its first row a statement can run again on a new file without the reader
+        // knowing.
+        const bool fromTheStart = !sqlite3_stmt_busy(info->sq.get());
+        const int rc = sqlite3_step(info->sq.get());
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        sqlite3* db = sqlite3_db_handle(info->sq.get());
+        if (retried || db != db_ || !IsDamageCode(rc)) Fail(db, sqlite3_sql(info->sq.get()));
+        const std::string sql = sqlite3_sql(info->sq.get());
+        const std::string problem = sqlite3_errmsg(db);
+        info->sq.reset();
+        StartAfresh(problem);
+        if (!fromTheStart) throw Error("Database {}: {} in: {}", path_, problem, sql);
+        info->sq = Prepare(sql);
+    }
 }
 
 bool DBToolSqliteFile::MoveToFirst(const SqlInfoPtr& info) { return Step(info); }

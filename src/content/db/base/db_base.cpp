@@ -44,7 +44,10 @@ void DBBase::CreateDb() {
         if (isNeedCopyFromAsset) dbTool->CopyFromAsset(dbFilePath());
         dbTool->OpenDB(dbFilePath());
     } else {
-        dbTool = std::make_unique<DBToolSqliteFile>();
+        auto tool = std::make_unique<DBToolSqliteFile>();
+        // A file set aside as damaged is replaced by the packed copy, when the app has one.
+        tool->restorePacked = [this](const std::string&) { return CopyDbFileFromResource(false); };
+        dbTool = std::move(tool);
         std::filesystem::create_directories(Application::main().options().dataFolder);
         dbTool->OpenDB(dbFilePath());
     }
@@ -67,15 +70,17 @@ void DBBase::CreateTable(const Texts& item_col) {
     if (!dbTool->IsExitTable(TABLE_NAME)) dbTool->CreateTable(TABLE_NAME, item_col, types);
 }
 
-void DBBase::CopyDbFileFromResource(bool overwrite) const {
+bool DBBase::CopyDbFileFromResource(bool overwrite) const {
     const Path path = Application::main().options().dataFolder / dbFileName;
-    if (!overwrite && std::filesystem::exists(path)) return;
+    if (!overwrite && std::filesystem::exists(path)) return false;
     const std::string packed = "GameRes/" + dbFileName;
-    if (!FileUtil::FileIsExistAsset(packed)) return;  // nothing packed: the table starts empty
+    if (!FileUtil::FileIsExistAsset(packed))
+        return false;  // nothing packed: the table starts empty
     const auto bytes = FileUtil::ReadDataAsset(packed);
-    if (!bytes) return;
+    if (!bytes) return false;
     std::filesystem::create_directories(path.parent_path());
     if (ReadFile(path) != bytes) WriteFileAtomically(path, *bytes);
+    return true;
 }
 
 bool DBBase::HasColumn(const std::string& name) const {

@@ -68,8 +68,8 @@ public:
     /// Makes the table, every column text, unless it exists.
     void CreateTable(const Texts& item_col);
     /// Writes the packed "GameRes/" + file name at the database path: always, or only when no
-    /// file is there.
-    void CopyDbFileFromResource(bool overwrite) const;
+    /// file is there. True when the packed copy is there now.
+    bool CopyDbFileFromResource(bool overwrite) const;
 
     bool DBEmpty();
     void ClearDB();

@@ -143,9 +143,16 @@ bool FileUtil::DirIsExist(const std::string& dir) {
 }
 
 void FileUtil::DeleteDir(const std::string& dir) {
+    // A link goes as a link: its target may lie outside the folder being deleted.
+    if (fs::is_symlink(dir)) {
+        fs::remove(dir);
+        return;
+    }
     if (!DirIsExist(dir)) return;
     for (const auto& entry : fs::directory_iterator(dir)) {
-        if (entry.is_directory()) {
+        if (entry.is_symlink()) {
+            fs::remove(entry.path());
+        } else if (entry.is_directory()) {
             DeleteDir(entry.path().string());
         } else {
             fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write,

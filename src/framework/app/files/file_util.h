@@ -55,6 +55,8 @@ public:
     // Folders, for the desktop tools.
     static void CreateDir(const std::string& dir);
     static bool DirIsExist(const std::string& dir);
+    /// The folder and everything in it. A link is removed as a link, never followed: neither one
+    /// inside nor `dir` itself when it is one.
     static void DeleteDir(const std::string& dir);
     static void DeleteMetaFiles(const std::string& dir);
 

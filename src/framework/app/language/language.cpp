@@ -79,7 +79,7 @@ bool Language::IsChinese() const {
 
 bool Language::HasColumnFor(int language) const {
     if (!data_) return false;
-    const auto records = ReadStringTableRecords(utf8::Clean(AsText(*data_)), source_);
+    const auto records = ReadStringTable(utf8::Clean(AsText(*data_)), source_).records;
     if (records.empty()) return false;
     const auto& header = records.front().fields;
     return std::ranges::find(header, LanguageCode(language)) != header.end();
@@ -88,9 +88,13 @@ bool Language::HasColumnFor(int language) const {
 void Language::Read() {
     texts_.clear();
     if (!data_) throw Error("{}: the string table is missing or empty", source_);
-    const auto records = ReadStringTableRecords(utf8::Clean(AsText(*data_)), source_);
+    const StringTableReading reading = ReadStringTable(utf8::Clean(AsText(*data_)), source_);
+    const auto& records = reading.records;
     const std::string_view code = LanguageCode(language_);
-    if (records.empty()) throw Error("{}: the string table is empty", source_);
+    if (records.empty()) {
+        if (!reading.error.empty()) throw Error("{}", reading.error);
+        throw Error("{}: the string table is empty", source_);
+    }
     const auto& header = records.front().fields;
     const auto found = std::ranges::find(header, code);
     if (found == header.end()) {
@@ -109,6 +113,8 @@ void Language::Read() {
                         record.fields.front());
         }
     }
+    // The rows before an unclosed quote stay; the error is still the caller's to hear.
+    if (!reading.error.empty()) throw Error("{}", reading.error);
 }
 
 std::string Language::GetString(const std::string& key) const {

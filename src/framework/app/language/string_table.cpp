@@ -80,9 +80,9 @@ std::vector<std::string> SplitStringTableFields(std::string_view record) {
     return fields;
 }
 
-std::vector<StringTableRecord> ReadStringTableRecords(std::string_view text,
-                                                      std::string_view source) {
-    std::vector<StringTableRecord> records;
+StringTableReading ReadStringTable(std::string_view text, std::string_view source) {
+    StringTableReading reading;
+    std::vector<StringTableRecord>& records = reading.records;
     std::string pending;
     int pendingLine = 0;
     bool pendingHasComma = false;
@@ -118,8 +118,17 @@ std::vector<StringTableRecord> ReadStringTableRecords(std::string_view text,
         open = !IsStringTableRecordComplete(pending);
         if (!open) records.push_back({pendingLine, SplitStringTableFields(pending)});
     }
-    if (open) throw Error("{}: line {}: a quoted text is never closed", source, pendingLine);
-    return records;
+    if (open)
+        reading.error =
+            fmt::format("{}: line {}: a quoted text is never closed", source, pendingLine);
+    return reading;
+}
+
+std::vector<StringTableRecord> ReadStringTableRecords(std::string_view text,
+                                                      std::string_view source) {
+    StringTableReading reading = ReadStringTable(text, source);
+    if (!reading.error.empty()) throw Error("{}", reading.error);
+    return std::move(reading.records);
 }
 
 std::string_view LanguageCode(int language) {

@@ -12,9 +12,20 @@ struct StringTableRecord {
     std::vector<std::string> fields;
 };
 
+/// The records of a string table as far as they could be cut, and why the cutting stopped early:
+/// empty when it did not.
+struct StringTableReading {
+    std::vector<StringTableRecord> records;
+    std::string error;
+};
+
 /// Cuts the text of a CSV string table into records. Lines beginning with "#" are skipped, also
 /// inside a quoted field; the lines of a multi-line field are joined with CR LF. An unterminated
-/// quote throws, naming `source` and the line where its record began.
+/// quote ends the reading: the records before it are kept, and the error names `source` and the
+/// line where the open record began.
+StringTableReading ReadStringTable(std::string_view text, std::string_view source);
+
+/// The records of `ReadStringTable`; an unterminated quote throws its error.
 std::vector<StringTableRecord> ReadStringTableRecords(std::string_view text,
                                                       std::string_view source);
 

@@ -1,5 +1,6 @@
 #include "framework/app/files/file_util.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/base/error.h"
@@ -19,6 +20,32 @@ TEST(FileUtilPaths, CutsNamesExtensionsAndFolders) {
     EXPECT_EQ(FileUtil::GetFileBeforeExt("x.json"), "x.");
     EXPECT_EQ(FileUtil::GetFileDir("a/b/c.txt"), "a/b");
     EXPECT_EQ(FileUtil::GetFileDir("c.txt"), "c.txt");
+}
+
+// Links inside the folder, and the folder itself as a link, go; what they point at stays as it was.
+TEST(FileUtilFolders, DeletingAFolderNeverFollowsALink) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder root;
+    const Path outside = root.path() / "outside";
+    root.Write("outside/keep.txt", "keep");
+    root.Write("outside/inner/keep.txt", "keep");
+    fs::permissions(outside / "keep.txt", fs::perms::owner_read);
+    root.Write("doomed/a.txt", "a");
+    root.Write("doomed/sub/b.txt", "b");
+    fs::create_directory_symlink(outside, root.path() / "doomed/sub/folder-link");
+    fs::create_symlink(outside / "keep.txt", root.path() / "doomed/file-link");
+    fs::create_directory_symlink(outside, root.path() / "doomed-link");
+
+    FileUtil::DeleteDir((root.path() / "doomed").string());
+    FileUtil::DeleteDir((root.path() / "doomed-link").string());
+
+    EXPECT_FALSE(fs::exists(fs::symlink_status(root.path() / "doomed")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(root.path() / "doomed-link")));
+    EXPECT_TRUE(fs::exists(outside / "keep.txt"));
+    EXPECT_TRUE(fs::exists(outside / "inner/keep.txt"));
+    EXPECT_EQ(fs::status(outside / "keep.txt").permissions(), fs::perms::owner_read)
+        << "the target of a link keeps its attributes";
+    fs::permissions(outside / "keep.txt", fs::perms::owner_all);
 }
 
 class FileUtilTest : public AppFixture {};

@@ -62,6 +62,8 @@ TEST_F(LanguageTest, BadTablesNameTheFileAndLineAndKeepWhatWasRead) {
         {"KEY,CN,EN\nA,a\n", "place.csv: line 2: the row has no \"EN\" text", "[NoDefine]A"},
         {"KEY,CN,EN\nA,a,b\n\nB,c,d\n", "place.csv: line 3: the row has no \"EN\" text", "b"},
         {"KEY,CN,EN\nA,a,b\nA,c,d\n", "place.csv: line 3: the key \"A\" occurs twice", "b"},
+        {"KEY,CN,EN\nA,a,b\nB,\"open,c\nC,d,e\n",
+         "place.csv: line 3: a quoted text is never closed", "b"},
     };
     StartApp();
     for (const auto& c : cases) {
