@@ -95,6 +95,10 @@ TEST_F(LevelParseTest, BadLevelFilesNameTheFileAndTheKey) {
         {R"({"items": [{"xiehouyu": [{"text": "h"}]}]})", "content"},
         {R"({"levels": []})", "items"},
         {R"({"items": [)", "item_p.json"},
+        // A level that is not an object must not become a blank level that moves the rest down.
+        {R"({"items": [{"id": "a", "head": "h", "end": "e", "tips": "", "type": ""}, "x", 3]})",
+         "\"items\"[1]"},
+        {R"({"items": [null]})", "\"items\"[0]"},
     };
     for (const auto& [file, key] : cases) {
         OnePlace(R"({"id": "p", "game": "Text", "gameId": "Xiehouyu"})", file);
