@@ -284,6 +284,14 @@ class Checker:
             self.p.lines.append(str(err))
             return None
 
+    def table(self, rel):
+        """A string table, None when absent, or empty when it cannot be read: check_strings
+        reports that once, and what uses the table is still checked."""
+        try:
+            return self.e.table(rel)
+        except ValueError:
+            return {}
+
     def objects(self, array, name, where):
         """The (index, entry) pairs of a list of records; an entry that is not an object is
         reported by its index, as the game refuses it."""
@@ -319,7 +327,7 @@ class Checker:
         if not isinstance(places, list) or not places:
             self.fail("the place list holds no place")
             return
-        place_names = e.table("GameRes/place/language/language.csv") or e.table("ConfigData/language/language.csv") or {}
+        place_names = self.table("GameRes/place/language/language.csv") or self.table("ConfigData/language/language.csv") or {}
         for index, place in self.objects(places, key, self.where):
             try:
                 self.check_place(index, place, place_names)
@@ -375,7 +383,7 @@ class Checker:
                     if not texts.get(code, "").strip():
                         self.fail(f"no {code} text for {key} in {rel}")
                 self.glyphs("".join(texts.values()), self.where, f"{rel} {key}")
-        table = self.e.table("ConfigData/language/language.csv")
+        table = self.table("ConfigData/language/language.csv")
         if table is None:
             self.fail("no main string table ConfigData/language/language.csv")
             return
@@ -419,7 +427,7 @@ class Checker:
             if code == "CN":
                 self.glyphs(text, where, "the place name")
         language = place.get("language", "language")
-        game_table = e.table(f"GameRes/language/{language}.csv")
+        game_table = self.table(f"GameRes/language/{language}.csv")
         if game_table is None:
             self.fail(f"no string table GameRes/language/{language}.csv", where)
         game_id = place.get("gameId", "")

@@ -109,6 +109,12 @@ class CheckEditionsTest(unittest.TestCase):
         self.assertIn("idiom/r1: no place picture GameRes/place/image/r1.svg", problems)
         self.assertFalse([p for p in problems if "cannot be read" in p], problems)
 
+        self.write("GameRes/language/riddle.csv", "KEY,CN,EN\n下雨,下雨,下雨\n下雨,下雨,下雨\n")
+        problems = self.check()
+        self.assertEqual([p for p in problems if "twice" in p],
+                         [f"idiom: {self.root}/editions/idiom/GameRes/language/riddle.csv: key 下雨 twice"])
+        self.assertIn("idiom/r1: no place picture GameRes/place/image/r1.svg", problems)
+
         self.write("GameRes/place/place_list.json", '{"places": [\n  {"id": "p1"\n]}')
         self.assertEqual(self.check()[-1], "editions/idiom/GameRes/place/place_list.json:3:1: "
                                            "not valid JSON: Expecting ',' delimiter")
