@@ -7,7 +7,8 @@ picture may be written as SVG or PNG, a string table may be split into fragments
 "<table>.csv.d/", and a packed database is written as "<name>.db.tsv".
 
 Every problem is one line that names the edition, the place and the level, so an author can go
-straight to the file. Used two ways:
+straight to the file; a JSON file that does not parse is named with its line and column, and the
+rest is still checked. Used two ways:
 
     python3 scripts/check_editions.py [--root DIR] [--font FILE] [EDITION ...]
         prints the problems and exits 1 when there are any;
@@ -18,6 +19,7 @@ straight to the file. Used two ways:
 
 import argparse
 import csv
+import difflib
 import io
 import json
 import os
@@ -34,6 +36,33 @@ PUNCTUATION = set("。？！，、；：") | set("“”‘’《》（）「」
 LANGUAGES = ["CN", "EN"]
 POEM_KEYS = ["title", "author", "year", "style", "album", "url", "intro", "translation", "appreciation"]
 PICTURE_SUFFIXES = [".png", ".svg", ".jpg"]
+# What the game reads of a place, and the values it acts on. A place of another game id gets no
+# letters and no answers; one of another game type gets no board.
+PLACE_KEYS = ["id", "game", "game_type", "gameId", "type", "title", "language", "prefab"]
+GAME_IDS = ["Idiom", "Riddle", "Xiehouyu", "Poem", "ZezeRazizez", "Connect"]
+GAME_TYPES = ["Image", "ImageText", "Text", "Poem", "WordList", "Connect"]
+PLACE_TYPES = ["none", "video", "lock"]
+
+
+class BrokenJson(ValueError):
+    """A JSON file that does not parse; its message names the file, line and column."""
+
+
+def load_json(path, root):
+    try:
+        return json.loads(Path(path).read_text(encoding="utf-8"))
+    except json.JSONDecodeError as err:
+        try:
+            shown = Path(path).relative_to(root).as_posix()
+        except ValueError:
+            shown = str(path)
+        raise BrokenJson(f"{shown}:{err.lineno}:{err.colno}: not valid JSON: {err.msg}") from None
+
+
+def unknown(value, known):
+    """Why `value` is not one of `known`: the nearest known one, or all of them."""
+    near = difflib.get_close_matches(value, known, n=1, cutoff=0.6)
+    return f"did you mean {near[0]}?" if near else "the game knows " + ", ".join(known)
 
 
 class Problems:
@@ -61,7 +90,7 @@ class Edition:
         folder = self.root / "editions" / name
         manifest = folder / "edition.json"
         if manifest.exists():
-            self.includes = json.loads(manifest.read_text(encoding="utf-8")).get("include", [])
+            self.includes = load_json(manifest, self.root).get("include", [])
             layers += [self.root / "editions" / "_sets" / s for s in self.includes]
         layers.append(folder)
         self.layers = layers
@@ -96,7 +125,8 @@ class Edition:
         return self.files[rel].read_text(encoding="utf-8")
 
     def json(self, rel):
-        return json.loads(self.text(rel))
+        """The parsed file; one that does not parse raises BrokenJson."""
+        return load_json(self.files[rel], self.root)
 
     def table(self, rel):
         """A string table as {key: {code: text}}, merging its fragments; None when absent."""
@@ -246,6 +276,31 @@ class Checker:
     def fail(self, text, where=None):
         self.p.add(where or self.where, text)
 
+    def read(self, rel):
+        """The parsed JSON file, or None when it does not parse (which is reported)."""
+        try:
+            return self.e.json(rel)
+        except BrokenJson as err:
+            self.p.lines.append(str(err))
+            return None
+
+    def table(self, rel):
+        """A string table, None when absent, or empty when it cannot be read: check_strings
+        reports that once, and what uses the table is still checked."""
+        try:
+            return self.e.table(rel)
+        except ValueError:
+            return {}
+
+    def objects(self, array, name, where):
+        """The (index, entry) pairs of a list of records; an entry that is not an object is
+        reported by its index, as the game refuses it."""
+        for index, entry in enumerate(array):
+            if isinstance(entry, dict):
+                yield index, entry
+            else:
+                self.fail(f"{name}[{index}] is not an object", where)
+
     def glyphs(self, text, where, what):
         if self.charset is None or not text:
             return
@@ -264,13 +319,20 @@ class Checker:
         if not e.has("GameRes/place/place_list.json"):
             self.fail("no place list GameRes/place/place_list.json")
             return
-        doc = e.json("GameRes/place/place_list.json")
-        places = doc["places"] if "places" in doc else doc.get("items", [])
-        if not places:
+        doc = self.read("GameRes/place/place_list.json")
+        if doc is None:
+            return
+        key = "places" if "places" in doc else "items"
+        places = doc.get(key, [])
+        if not isinstance(places, list) or not places:
             self.fail("the place list holds no place")
-        place_names = e.table("GameRes/place/language/language.csv") or e.table("ConfigData/language/language.csv") or {}
-        for index, place in enumerate(places):
-            self.check_place(index, place, place_names)
+            return
+        place_names = self.table("GameRes/place/language/language.csv") or self.table("ConfigData/language/language.csv") or {}
+        for index, place in self.objects(places, key, self.where):
+            try:
+                self.check_place(index, place, place_names)
+            except (ValueError, KeyError, TypeError, AttributeError) as err:
+                self.fail(f"cannot be checked: {err}", f"{self.where}/{place.get('id') or index}")
 
     def check_picture(self, rel, where, what="picture"):
         src = self.e.picture(rel)
@@ -292,7 +354,7 @@ class Checker:
         if not e.has(rel):
             self.fail(f"no {rel}")
         else:
-            self.config = e.json(rel)
+            self.config = self.read(rel) or {}
             self.app_key = self.config.get("APP_NAME_KEYWORD", "")
             for key in ["APP_TYPE", "APP_NAME_KEYWORD", "SHARE_APP_URL"]:
                 if not isinstance(self.config.get(key), str):
@@ -302,7 +364,9 @@ class Checker:
             if not e.has(rel):
                 self.fail(f"no {rel}")
                 continue
-            c = e.json(rel)
+            c = self.read(rel)
+            if c is None:
+                continue
             if not isinstance(c.get("APPID"), dict) or not isinstance(c.get("SHARE", {}).get("platform"), list):
                 self.fail(f"{rel} needs APPID and SHARE.platform")
 
@@ -319,7 +383,7 @@ class Checker:
                     if not texts.get(code, "").strip():
                         self.fail(f"no {code} text for {key} in {rel}")
                 self.glyphs("".join(texts.values()), self.where, f"{rel} {key}")
-        table = self.e.table("ConfigData/language/language.csv")
+        table = self.table("ConfigData/language/language.csv")
         if table is None:
             self.fail("no main string table ConfigData/language/language.csv")
             return
@@ -343,18 +407,27 @@ class Checker:
         pid = place.get("id", "")
         where = f"{self.where}/{pid or index}"
         for key, value in place.items():
-            if not isinstance(value, str):
+            if key not in PLACE_KEYS:
+                self.fail(f"the place key {key} is not one the game reads ({unknown(key, PLACE_KEYS)})", where)
+            elif not isinstance(value, str):
                 self.fail(f"place key {key} must be a text", where)
         if not pid:
             self.fail("a place without id", where)
             return
+        if "gameId" not in place:
+            self.fail("the place has no gameId", where)
+        for key, known in [("gameId", GAME_IDS), ("game", GAME_TYPES), ("game_type", GAME_TYPES),
+                           ("type", PLACE_TYPES)]:
+            value = place.get(key)
+            if isinstance(value, str) and value not in known:
+                self.fail(f"the {key} {value} is not one the game knows ({unknown(value, known)})", where)
         self.check_picture(f"GameRes/place/image/{pid}.png", where, "place picture")
         title = place.get("title", "STR_PLACE_" + pid)
         for code, text in self.text_of(place_names, title, "the place-name table", where).items():
             if code == "CN":
                 self.glyphs(text, where, "the place name")
         language = place.get("language", "language")
-        game_table = e.table(f"GameRes/language/{language}.csv")
+        game_table = self.table(f"GameRes/language/{language}.csv")
         if game_table is None:
             self.fail(f"no string table GameRes/language/{language}.csv", where)
         game_id = place.get("gameId", "")
@@ -362,12 +435,17 @@ class Checker:
         level_file = self.level_file(index, pid)
         if game_id == "ZezeRazizez" and self.app_key == "ZezeRazizez":
             self.check_chapter(index, where)
-        elif game_id == "Connect" and level_file and isinstance(e.json(level_file), list):
-            self.check_crosswords(level_file, where)
-        elif level_file is None:
+            return
+        if level_file is None:
             self.fail(f"no level list GameRes/guanka/item_{pid}.json", where)
+            return
+        doc = self.read(level_file)
+        if doc is None:
+            return
+        if game_id == "Connect" and isinstance(doc, list):
+            self.check_crosswords(doc, where)
         else:
-            self.check_level_list(level_file, pid, game_id, kind, game_table or {}, where)
+            self.check_level_list(level_file, doc, pid, game_id, kind, game_table or {}, where)
 
     def level_file(self, index, pid):
         for rel in [f"GameRes/guanka/guanka_list_place{index}.json", f"GameRes/guanka/item_{pid}.json"]:
@@ -388,28 +466,30 @@ class Checker:
 
     # -- level lists ----------------------------------------------------------------------
 
-    def check_level_list(self, rel, pid, game_id, kind, game_table, where):
+    def check_level_list(self, rel, doc, pid, game_id, kind, game_table, where):
         e = self.e
-        items = e.json(rel).get("items")
+        items = doc.get("items") if isinstance(doc, dict) else None
         if not isinstance(items, list) or not items:
             self.fail(f"{rel} has no items", where)
             return
         idioms = self.idiom_rows() if game_id == "Idiom" else None
         answers = []
-        for n, item in enumerate(items):
+        levels = list(self.objects(items, "items", where))
+        for n, item in levels:
             lid = item.get("id", "")
             at = f"{where} level {n + 1} ({lid})"
             answer = self.check_level(item, lid, pid, game_id, kind, game_table, idioms, at)
             answers.append(answer)
-        ids = {item.get("id", "") for item in items}
+        ids = {item.get("id", "") for _, item in levels}
         prefix = f"GameRes/image/{pid}/"
         for rel in e.files:
             if rel.startswith(prefix) and rel[len(prefix):].rsplit(".", 1)[0] not in ids:
                 self.fail(f"the picture {rel} belongs to no level", where)
         # The wheel: the answer plus letters borrowed from another level of the place.
-        for n, a in enumerate(answers):
-            others = [len(o) for i, o in enumerate(answers) if i != n] or [len(a)]
-            at = f"{where} level {n + 1} ({items[n].get('id', '')})"
+        for k, a in enumerate(answers):
+            others = [len(o) for i, o in enumerate(answers) if i != k] or [len(a)]
+            n, item = levels[k]
+            at = f"{where} level {n + 1} ({item.get('id', '')})"
             if game_id == "Idiom":
                 self.letters(len(a) + max(others) // 2, at)
             elif self.app_key != "Poem":
@@ -422,7 +502,8 @@ class Checker:
         head = end = None
         if "xiehouyu" in item:
             parts = item["xiehouyu"]
-            if len(parts) < 2 or any("content" not in p for p in parts[:2]):
+            if not isinstance(parts, list) or len(parts) < 2 or any(
+                    not isinstance(p, dict) or not isinstance(p.get("content"), str) for p in parts[:2]):
                 self.fail("xiehouyu needs two parts with content", at)
             else:
                 head, end = parts[0]["content"], parts[1]["content"]
@@ -449,8 +530,10 @@ class Checker:
             self.check_picture(f"GameRes/image/{pid}/{lid}.png", at)
         if head is not None:
             self.once(("text", head), at, f"the text {head}")
-            self.glyphs(head + (end or "") + item.get("tips", "") + item.get("type", ""), at, "the level")
-            if not end or not 2 <= len(end) <= 7 or any(c in PUNCTUATION for c in end):
+            texts = [head, end, item.get("tips"), item.get("type")]
+            self.glyphs("".join(t for t in texts if isinstance(t, str)), at, "the level")
+            # A missing or wrong-typed end is reported above.
+            if isinstance(end, str) and (not 2 <= len(end) <= 7 or any(c in PUNCTUATION for c in end)):
                 self.fail(f"the answer {end!r} must be 2 to 7 characters without punctuation", at)
         elif lid:
             self.once(("id", lid), at, f"the level {lid}")
@@ -491,14 +574,19 @@ class Checker:
         if not self.e.has(rel):
             self.fail(f"no poem file {rel}", at)
             return ""
-        poem = self.e.json(rel)
+        poem = self.read(rel)
+        if poem is None:
+            return ""
+        if not isinstance(poem, dict):
+            self.fail(f"the poem file {rel} is not an object", at)
+            return ""
         for key in POEM_KEYS:
             if not isinstance(poem.get(key), str):
                 self.fail(f"the poem file lacks the text {key}", at)
         if poem.get("title") != lid:
             self.fail(f"the poem's title {poem.get('title')!r} is not its id", at)
         lines = []
-        for line in poem.get("poem", []):
+        for _, line in self.objects(poem.get("poem", []), "poem", at):
             if not isinstance(line.get("content"), str) or not isinstance(line.get("pinyin"), str):
                 self.fail("a poem line needs content and pinyin", at)
                 continue
@@ -539,11 +627,14 @@ class Checker:
         if not self.e.has(rel):
             self.fail(f"no chapter file {rel}", where)
             return
-        levels = self.e.json(rel).get("levels")
-        if not levels:
+        doc = self.read(rel)
+        if doc is None:
+            return
+        levels = doc.get("levels") if isinstance(doc, dict) else None
+        if not isinstance(levels, list) or not levels:
             self.fail(f"{rel} has no levels", where)
             return
-        for n, level in enumerate(levels):
+        for n, level in self.objects(levels, "levels", where):
             at = f"{where} level {n + 1}"
             if not all(isinstance(level.get(k), str) for k in "lre"):
                 self.fail("a chapter level needs the texts l, r and e", at)
@@ -561,8 +652,8 @@ class Checker:
                     self.fail(f"{w} cannot be spelt from the letters {''.join(letters)}", at)
                 self.known_word(w, at)
 
-    def check_crosswords(self, rel, where):
-        for n, level in enumerate(self.e.json(rel)):
+    def check_crosswords(self, doc, where):
+        for n, level in self.objects(doc, "crosswords", where):
             at = f"{where} level {n + 1}"
             data = level.get("data", {})
             letters, board = data.get("letters"), data.get("board")
@@ -648,14 +739,21 @@ def check_editions(root, editions=None, font_files=None, charset=None, counts=No
         if not (Path(root) / "editions" / name).is_dir():
             problems.add(name, "no such edition folder")
             continue
-        checker = Checker(Edition(root, name), charset, problems)
+        try:
+            checker = Checker(Edition(root, name), charset, problems)
+        except BrokenJson as err:
+            problems.lines.append(str(err))
+            continue
         try:
             checker.run()
-        except (ValueError, KeyError, TypeError, AttributeError, json.JSONDecodeError) as err:
+        except BrokenJson as err:
+            problems.lines.append(str(err))
+        except (ValueError, KeyError, TypeError, AttributeError) as err:
             problems.add(name, f"cannot be read: {err}")
         if counts is not None:
             counts[name] = checker.levels
-    return problems.lines
+    # A shared file is read by every edition that includes it; its problem is told once.
+    return list(dict.fromkeys(problems.lines))
 
 
 def main(argv=None):

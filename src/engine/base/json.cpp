@@ -78,6 +78,20 @@ std::vector<Json> Json::Elements() const {
     return elements;
 }
 
+std::vector<Json> Json::Objects() const {
+    std::vector<Json> elements = Elements();
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const nlohmann::ordered_json& value = *elements[i].value_;
+        if (value.is_object()) continue;
+        const std::string where =
+            key_.empty() ? fmt::format("entry {}", i) : fmt::format("\"{}\"[{}]", key_, i);
+        const std::string type = value.type_name();
+        throw Error("{}: {} is {}, not an object", source(), where,
+                    type == "null" ? type : (type == "array" ? "an " : "a ") + type);
+    }
+    return elements;
+}
+
 const std::string& Json::AsString() const {
     return Expect(isString(), "a string").get_ref<const std::string&>();
 }

@@ -33,6 +33,9 @@ public:
     std::vector<std::string> Keys() const;  ///< In the document's order.
 
     std::vector<Json> Elements() const;
+    /// The elements of an array of records: one that is not an object throws, naming its index,
+    /// rather than reading as a record whose every member is absent.
+    std::vector<Json> Objects() const;
 
     const std::string& AsString() const;
     bool AsBool() const;

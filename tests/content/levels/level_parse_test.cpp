@@ -95,6 +95,10 @@ TEST_F(LevelParseTest, BadLevelFilesNameTheFileAndTheKey) {
         {R"({"items": [{"xiehouyu": [{"text": "h"}]}]})", "content"},
         {R"({"levels": []})", "items"},
         {R"({"items": [)", "item_p.json"},
+        // A level that is not an object must not become a blank level that moves the rest down.
+        {R"({"items": [{"id": "a", "head": "h", "end": "e", "tips": "", "type": ""}, "x", 3]})",
+         "\"items\"[1]"},
+        {R"({"items": [null]})", "\"items\"[0]"},
     };
     for (const auto& [file, key] : cases) {
         OnePlace(R"({"id": "p", "game": "Text", "gameId": "Xiehouyu"})", file);
@@ -263,20 +267,55 @@ TEST_F(LevelParseTest, ChildrensPicturesAnswerWithTheirName) {
 }
 
 TEST_F(LevelParseTest, ThePlaceIndexedFileWinsAndIsReadOnce) {
+    // Every family keeps the levels it holds, so that counting them reads nothing and the level
+    // records that the screens hold stay the ones in the list.
+    const std::vector<std::pair<const char*, const char*>> families = {
+        {"Riddle", "Riddle"}, {"Poem", "Poem"}, {"Idiom", "Idiom"}, {"Riddle", "Xiehouyu"}};
+    for (const auto& [appKey, gameId] : families) {
+        SCOPED_TRACE(gameId);
+        std::string places;
+        for (const char* id : {"a", "b", "c", "d"}) {
+            places += std::string(places.empty() ? "" : ",") + R"({"id": ")" + id +
+                      R"(", "game": "Text", "gameId": ")" + gameId + R"("})";
+        }
+        WriteAsset("GameRes/place/place_list.json", R"({"places": [)" + places + "]}");
+        const char* two = R"({"items": [{"id": "1"}, {"id": "2"}]})";
+        WriteAsset("GameRes/guanka/guanka_list_place3.json", two);
+        WriteAsset("GameRes/guanka/item_d.json", R"({"items": [{"id": "1"}]})");
+        WriteTable("GameRes/language/language.csv", "");
+        Start(Platform::Android, appKey);
+        LevelManager::main().placeLevel = 3;
+        EXPECT_EQ(LevelManager::main().maxGuankaNum(), 2);
+        const ItemInfoPtr first = GameLevelParse::main().GetGuankaItemInfo(0);
+        WriteAsset("GameRes/guanka/guanka_list_place3.json",
+                   R"({"items": [{"id": "1"}, {"id": "2"}, {"id": "3"}]})");
+        EXPECT_EQ(LevelManager::main().maxGuankaNum(), 2) << "the levels are kept";
+        EXPECT_EQ(GameLevelParse::main().GetGuankaItemInfo(0).get(), first.get())
+            << "and so are their records";
+        LevelManager::main().ParseGuanka();
+        EXPECT_EQ(LevelManager::main().maxGuankaNum(), 3);
+    }
+}
+
+TEST_F(LevelParseTest, OnlyACrosswordPlaceDependsOnItsItemFile) {
     WriteAsset("GameRes/place/place_list.json", R"({"places": [
-        {"id": "a", "gameId": "Riddle"}, {"id": "b", "gameId": "Riddle"},
-        {"id": "c", "gameId": "Riddle"}, {"id": "d", "game": "Text", "gameId": "Riddle"}]})");
-    const char* two = R"({"items": [{"id": "1"}, {"id": "2"}]})";
-    WriteAsset("GameRes/guanka/guanka_list_place3.json", two);
-    WriteAsset("GameRes/guanka/item_d.json", R"({"items": [{"id": "1"}]})");
-    Start(Platform::Android, "Riddle");
-    LevelManager::main().placeLevel = 3;
-    EXPECT_EQ(LevelManager::main().maxGuankaNum(), 2);
-    WriteAsset("GameRes/guanka/guanka_list_place3.json",
-               R"({"items": [{"id": "1"}, {"id": "2"}, {"id": "3"}]})");
-    EXPECT_EQ(LevelManager::main().maxGuankaNum(), 2) << "the levels are kept";
-    LevelManager::main().ParseGuanka();
-    EXPECT_EQ(LevelManager::main().maxGuankaNum(), 3);
+        {"id": "c1", "game": "WordList", "gameId": "Connect"},
+        {"id": "c2", "game": "WordList", "gameId": "Connect"}]})");
+    WriteAsset("GameRes/guanka/item_c1.json", R"({"items": [)");
+    WriteAsset("GameRes/guanka/Chapter_1.txt",
+               R"({"levels": [{"l": "A|C|T", "r": "ACT|CAT", "e": ""}]})");
+    WriteAsset("GameRes/guanka/item_c2.json", R"([{"data": {"letters": ["A"], "board": [)");
+    Start(Platform::Android, "ZezeRazizez");
+    ASSERT_EQ(Parse(), 1) << "a place that reads its chapter plays on";
+    EXPECT_EQ(Level(0).listAnswer, (std::vector<std::string>{"ACT", "CAT"}));
+
+    LevelManager::main().placeLevel = 1;
+    try {
+        Parse();
+        ADD_FAILURE() << "no error for a place without its chapter";
+    } catch (const Error& error) {
+        EXPECT_TRUE(Mentions(error.what(), "item_c2.json")) << error.what();
+    }
 }
 
 }  // namespace zilun

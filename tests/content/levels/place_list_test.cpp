@@ -96,17 +96,23 @@ TEST_F(PlaceListTest, MarksAdvertPlacesOnlyWhileTheGateIsOpen) {
 }
 
 TEST_F(PlaceListTest, AWrongTypeNamesTheFileAndKey) {
-    WriteAsset("GameRes/place/place_list.json",
-               R"({"places": [{"id": "a"}, {"id": "b", "gameId": 7}, {"id": "c"}]})");
-    Start();
-    try {
-        LevelManager::main().ParsePlaceList();
-        FAIL() << "no error";
-    } catch (const Error& error) {
-        EXPECT_PRED2([](const std::string& m, const char* part) { return m.find(part) != m.npos; },
-                     error.what(), "place_list.json");
-        EXPECT_PRED2([](const std::string& m, const char* part) { return m.find(part) != m.npos; },
-                     error.what(), "gameId");
+    // A place that is not an object must not become a place with an empty id.
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {R"({"places": [{"id": "a"}, {"id": "b", "gameId": 7}, {"id": "c"}]})", "gameId"},
+        {R"({"places": [{"id": "a"}, "b", 7, {"id": "c"}]})", "\"places\"[1]"},
+        {R"({"items": [{"id": "a"}, {"id": "b"}, null]})", "\"items\"[2]"},
+    };
+    for (const auto& [file, part] : cases) {
+        WriteAsset("GameRes/place/place_list.json", file);
+        Restart();
+        try {
+            LevelManager::main().ParsePlaceList();
+            ADD_FAILURE() << "no error for " << file;
+        } catch (const Error& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("place_list.json"), message.npos) << message;
+            EXPECT_NE(message.find(part), message.npos) << message;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "content/levels/parse/game_level_parse.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "content/levels/answer/game_answer.h"
 #include "content/levels/place/level_manager.h"
@@ -11,6 +12,29 @@
 #include "framework/app/settings/common.h"
 
 namespace zilun {
+
+namespace {
+
+/// The parsed level file of a "Connect" place, to see whether it is a crossword. A place that
+/// reads its chapter does not depend on that file: one that cannot be parsed is then passed over.
+std::optional<Json> ReadCrosswordFile(const std::string& path, int placeLevel) {
+    if (!FileUtil::FileIsExistAsset(path)) return std::nullopt;
+    const auto text = FileUtil::ReadStringAsset(path);
+    if (!text) return std::nullopt;
+    try {
+        return Json::Parse(*text, path);
+    } catch (const Error& error) {
+        const bool readsChapter =
+            Common::appKeyName() == "ZezeRazizez" &&
+            FileUtil::FileIsExistAsset(LevelParseZezeRazizez::ChapterPath(placeLevel));
+        if (!readsChapter) throw;
+        LOG_WARNING("{}; the place reads {} instead", error.what(),
+                    LevelParseZezeRazizez::ChapterPath(placeLevel));
+        return std::nullopt;
+    }
+}
+
+}  // namespace
 
 GameLevelParseBase& GameLevelParse::ChooseParser(const ItemInfo& place, int placeLevel) {
     const std::string& gameId = place.gameId;
@@ -29,14 +53,11 @@ GameLevelParseBase& GameLevelParse::ChooseParser(const ItemInfo& place, int plac
                                   [&](const auto& entry) { return entry.first == path; });
         if (known == crosswordFiles_.end()) {
             bool isCrossword = false;
-            if (FileUtil::FileIsExistAsset(path)) {
-                if (const auto text = FileUtil::ReadStringAsset(path)) {
-                    const Json root = Json::Parse(*text, path);
-                    isCrossword = root.isArray();
-                    if (isCrossword) {
-                        LevelParseConnect::main().CleanGuankaList();
-                        LevelParseConnect::main().ParseCrosswords(root);
-                    }
+            if (const auto root = ReadCrosswordFile(path, placeLevel)) {
+                isCrossword = root->isArray();
+                if (isCrossword) {
+                    LevelParseConnect::main().CleanGuankaList();
+                    LevelParseConnect::main().ParseCrosswords(*root);
                 }
             }
             known = crosswordFiles_.insert(crosswordFiles_.end(), {path, isCrossword});

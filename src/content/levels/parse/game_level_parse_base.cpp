@@ -94,7 +94,7 @@ private:
 
 void ReadParts(const Json& element, WordItemInfo& level) {
     if (const auto parts = element.Find("xiehouyu")) {
-        const std::vector<Json> list = parts->Elements();
+        const std::vector<Json> list = parts->Objects();
         if (!list.empty()) level.head = list[0]["content"].AsString();
         if (list.size() > 1) level.end = list[1]["content"].AsString();
     }
@@ -133,7 +133,7 @@ int GameLevelParseBase::ReadLevelList(const LevelListReading& reading) {
     const std::string thumbFolder = "GameRes/image_thumb/" + place->id + "/";
     const Thumbnails thumbnails(thumbFolder);
 
-    const std::vector<Json> items = root["items"].Elements();
+    const std::vector<Json> items = root["items"].Objects();
     listGuanka->reserve(items.size());
     for (const Json& element : items) {
         auto level = std::make_shared<WordItemInfo>();
@@ -184,7 +184,7 @@ void GameLevelParseBase::ParsePoemItem(WordItemInfo& info, const std::string& ap
     info.appreciation = root["appreciation"].AsString();
     info.listPoemContent.clear();
     const bool byClause = appKey == "Poem";
-    for (const Json& line : root["poem"].Elements()) {
+    for (const Json& line : root["poem"].Objects()) {
         const std::string& content = line["content"].AsString();
         const std::string& pinyin = line["pinyin"].AsString();
         const bool skip = line.GetBool("skip", false);
@@ -293,7 +293,7 @@ int LevelParseZezeRazizez::ParseGuanka() {
 
 void LevelParseZezeRazizez::ReadChapter(ItemList& list) {
     const Json root = ReadJsonAsset(ChapterPath(LevelManager::main().placeLevel), "chapter");
-    for (const Json& element : root["levels"].Elements()) {
+    for (const Json& element : root["levels"].Objects()) {
         auto level = std::make_shared<WordItemInfo>();
         level->dbInfo = std::make_shared<DBWordItemInfo>();
         level->listLetter = Split(element["l"].AsString(), "|");
@@ -345,7 +345,7 @@ std::string FirstWord(const std::vector<std::vector<std::string>>& board, int ro
 int LevelParseConnect::ParseCrosswords(const Json& root) {
     if (HasLevels()) return static_cast<int>(listGuanka->size());
     listGuanka = std::make_shared<ItemList>();
-    for (const Json& element : root.Elements()) {
+    for (const Json& element : root.Objects()) {
         const Json data = element["data"];
         auto level = std::make_shared<WordItemInfo>();
         level->dbInfo = std::make_shared<DBWordItemInfo>();

@@ -84,7 +84,10 @@ public:
 /// Poems: the level-list reading, whatever parser came before.
 class LevelParsePoem : public GameLevelParseBase, public Singleton<LevelParsePoem> {
 public:
-    int ParseGuanka() override { return ParseGuankaDefault(); }
+    int ParseGuanka() override {
+        if (HasLevels()) return static_cast<int>(listGuanka->size());
+        return ParseGuankaDefault();
+    }
 };
 
 /// Word-collect chapters under the app key "ZezeRazizez"; the level-list reading under any other.

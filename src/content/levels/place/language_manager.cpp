@@ -37,7 +37,8 @@ void LanguageManager::UpdateLanguagePlace() {
 }
 
 std::string LanguageManager::LanguageKeyOfPlaceItem(const ItemInfo& info) {
-    return "STR_PLACE_" + info.id;
+    // The place list's "title", which the level page shows too; "STR_PLACE_" + id by default.
+    return info.title.empty() ? "STR_PLACE_" + info.id : info.title;
 }
 
 std::string LanguageManager::LanguageOfPlaceItem(const ItemInfo& info) {

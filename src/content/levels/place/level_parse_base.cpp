@@ -37,7 +37,7 @@ void LevelParseBase::ParsePlaceList(const std::optional<Bytes>& bytes) {
     const Json root = Json::Parse(AsText(*bytes), PLACE_LIST_FILE);
     const Json places = root.Has("places") ? root["places"] : root["items"];
     const bool gateOpen = AppCheckGate::appCheckHasFinished();
-    for (const Json& element : places.Elements()) {
+    for (const Json& element : places.Objects()) {
         auto info = std::make_shared<ItemInfo>();
         info->id = element.GetString("id");
         const std::string gameType = element.GetString("game_type");
@@ -73,7 +73,7 @@ ItemList ReadGuankaItemIds(const ItemInfo& place) {
     const Json root = Json::Parse(*text, path);
     const std::string prefix = "GameRes/image/" + root["type"].AsString() + "/";
     ItemList list;
-    for (const Json& element : root["items"].Elements()) {
+    for (const Json& element : root["items"].Objects()) {
         auto info = std::make_shared<ItemInfo>();
         info->id = element["id"].AsString();
         info->pic = prefix + info->id + ".png";

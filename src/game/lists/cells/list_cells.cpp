@@ -91,15 +91,11 @@ void UIPlaceCellItemZezeRazizez::UpdateItem(const ItemList& list) {
     const ItemInfoPtr place = EntryAt(list, index);
     if (!place) return;
     if (textTitle) {
-        if (Common::appKeyName() == "ZezeRazizez") {
-            textTitle->SetText(NumberedTitle(Language::main().GetString("PLACE_LEVEL"), index + 1));
-        } else {
-            LanguageManager& languages = LanguageManager::main();
-            languages.UpdateLanguagePlace();
-            const Language* names =
-                languages.languagePlace ? languages.languagePlace : &Language::main();
-            textTitle->SetText(names->GetString("STR_PLACE_" + place->id));
-        }
+        // The place's own name, as its level page shows it, rather than a chapter number that
+        // would give one place two names.
+        LanguageManager& languages = LanguageManager::main();
+        languages.UpdateLanguagePlace();
+        textTitle->SetText(languages.LanguageOfPlaceItem(*place));
     }
     // The place's picture, where the card has room for one and the place has one; otherwise the
     // card keeps its template look.

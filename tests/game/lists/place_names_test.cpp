@@ -1,0 +1,44 @@
+#include "framework/ui/table/ui_cell_item_base.h"
+#include "framework/ui/widgets/ui_text.h"
+#include "game/lists/cells/list_cells.h"
+#include "support/road_fixture.h"
+
+namespace zilun {
+namespace {
+
+class PlaceNamesTest : public RoadFixture {
+protected:
+    static UIPlaceCellItemZezeRazizez* PlaceCard(int index) {
+        Object* page = Shown("UIPlaceController");
+        if (!page) return nullptr;
+        for (auto* card : page->GetAllInSubtree<UIPlaceCellItemZezeRazizez>()) {
+            if (card->index == index && card->object().isActiveInScene()) return card;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(PlaceNamesTest, APlaceHasOneNameOnItsCardAndOverItsLevels) {
+    // The words edition numbers its chapters on the cards under its app key; its crossword place
+    // is no chapter at all.
+    for (const SystemLanguage language :
+         {SystemLanguage::ChineseSimplified, SystemLanguage::English}) {
+        StartGame("words", {1080, 1920}, language);
+        TapNamed("BtnPlay");
+        for (int index = 0; index < 4; ++index) {
+            SCOPED_TRACE(index);
+            const UIPlaceCellItemZezeRazizez* card = PlaceCard(index);
+            ASSERT_NE(card, nullptr);
+            const std::string name = card->textTitle->text();
+            TapOn(card->object());
+            const Object* levels = Shown("UIGuankaController");
+            ASSERT_NE(levels, nullptr);
+            EXPECT_EQ(levels->FindDescendant("Text")->Get<UIText>()->text(), name);
+            driver().Back();
+            Wait(0.5f);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zilun

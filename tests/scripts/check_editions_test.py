@@ -1,0 +1,132 @@
+"""The content check, on one small edition made for each test."""
+
+import json
+import os
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+SOURCE = Path(os.environ.get("ZILUN_SOURCE_DIR", Path(__file__).resolve().parents[2]))
+sys.path.insert(0, str(SOURCE / "scripts"))
+import check_editions  # noqa: E402
+from build_assets_test import SVG, WHOLE_EDITION  # noqa: E402
+
+
+class EveryCharacter:
+    """A font that holds every character, so that these tests need no font installed."""
+
+    def __contains__(self, point):
+        return True
+
+
+RIDDLE_PLACE = {"id": "r1", "game": "Text", "gameId": "Riddle", "language": "riddle"}
+RIDDLE_FILES = {
+    "GameRes/place/image/r1.svg": SVG.format(w=8, h=8),
+    "GameRes/language/riddle.csv": "KEY,CN,EN\nSTR_HINT,提示,Hint\n",
+    "GameRes/guanka/item_r1.json":
+        '{"items": [{"id": "r1a", "head": "千条线，万条线", "end": "下雨", "tips": "", "type": "打一自然现象"}]}',
+}
+
+
+class CheckEditionsTest(unittest.TestCase):
+    """An idiom edition of one picture place, p1, which the check passes as it stands."""
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.root = Path(self.folder.name)
+        for relative, text in WHOLE_EDITION.items():
+            self.write(relative, text)
+        (self.root / "editions" / "_sets").mkdir()
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def write(self, relative, text):
+        path = self.root / "editions" / "idiom" / relative
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text, encoding="utf-8")
+
+    def places(self, *places):
+        self.write("GameRes/place/place_list.json", json.dumps({"places": list(places)}))
+
+    def add_riddle_place(self, **changes):
+        """A second place, r1, of one riddle; `changes` replace keys of its place entry."""
+        for relative, text in RIDDLE_FILES.items():
+            self.write(relative, text)
+        self.write("ConfigData/language/language.csv",
+                   WHOLE_EDITION["ConfigData/language/language.csv"] + "STR_PLACE_r1,谜语,Riddles\n")
+        place = {k: v for k, v in {**RIDDLE_PLACE, **changes}.items() if v is not None}
+        self.places(json.loads(WHOLE_EDITION["GameRes/place/place_list.json"])["places"][0], place)
+
+    def check(self):
+        return check_editions.check_editions(self.root, ["idiom"], charset=EveryCharacter())
+
+    def test_the_fixture_passes(self):
+        self.assertEqual(self.check(), [])
+        self.add_riddle_place()
+        self.assertEqual(self.check(), [])
+
+    def test_a_place_the_game_would_open_with_an_empty_wheel_is_named(self):
+        cases = {
+            "a misspelt key": (dict(gameId=None, gameid="Riddle"),
+                               ["idiom/r1: the place key gameid is not one the game reads "
+                                "(did you mean gameId?)",
+                                "idiom/r1: the place has no gameId"]),
+            "an unknown game id": (dict(gameId="Ridle"),
+                                   ["idiom/r1: the gameId Ridle is not one the game knows "
+                                    "(did you mean Riddle?)"]),
+            "an unknown game type": (dict(game="Txt"),
+                                     ["idiom/r1: the game Txt is not one the game knows (did you mean Text?)"]),
+            "an unknown place type": (dict(type="locked"),
+                                      ["idiom/r1: the type locked is not one the game knows "
+                                       "(did you mean lock?)"]),
+        }
+        for name, (changes, expected) in cases.items():
+            with self.subTest(name):
+                self.add_riddle_place(**changes)
+                problems = self.check()
+                for line in expected:
+                    self.assertIn(line, problems)
+
+    def test_an_entry_that_is_not_an_object_is_named_by_its_index(self):
+        self.add_riddle_place()
+        self.write("GameRes/guanka/item_r1.json", json.dumps({"items": [
+            {"id": "r1a", "head": "千条线，万条线", "end": "雨水", "tips": "", "type": ""}, "x", 3]}))
+        problems = self.check()
+        self.assertIn("idiom/r1: items[1] is not an object", problems)
+        self.assertIn("idiom/r1: items[2] is not an object", problems)
+        self.places("a", {"id": "p1", "game": "Image", "gameId": "Idiom", "language": "idiom"})
+        self.assertIn("idiom: places[0] is not an object", self.check())
+
+    def test_broken_json_names_its_file_and_line_and_the_rest_is_still_checked(self):
+        self.add_riddle_place()
+        self.write("GameRes/guanka/item_p1.json", '{"items": [\n  {"id": "画蛇添足"},\n]}')
+        (self.root / "editions/idiom/GameRes/place/image/r1.svg").unlink()
+        problems = self.check()
+        self.assertIn("editions/idiom/GameRes/guanka/item_p1.json:3:1: not valid JSON: "
+                      "Expecting value", problems)
+        self.assertIn("idiom/r1: no place picture GameRes/place/image/r1.svg", problems)
+        self.assertFalse([p for p in problems if "cannot be read" in p], problems)
+
+        self.write("GameRes/language/riddle.csv", "KEY,CN,EN\n下雨,下雨,下雨\n下雨,下雨,下雨\n")
+        problems = self.check()
+        self.assertEqual([p for p in problems if "twice" in p],
+                         [f"idiom: {self.root}/editions/idiom/GameRes/language/riddle.csv: key 下雨 twice"])
+        self.assertIn("idiom/r1: no place picture GameRes/place/image/r1.svg", problems)
+
+        self.write("GameRes/place/place_list.json", '{"places": [\n  {"id": "p1"\n]}')
+        self.assertEqual(self.check()[-1], "editions/idiom/GameRes/place/place_list.json:3:1: "
+                                           "not valid JSON: Expecting ',' delimiter")
+
+    def test_a_riddle_without_its_answer_says_so(self):
+        self.add_riddle_place()
+        self.write("GameRes/guanka/item_r1.json",
+                   '{"items": [{"id": "r1a", "head": "千条线，万条线", "tips": "", "type": ""}]}')
+        problems = self.check()
+        self.assertIn("idiom/r1 level 1 (r1a): a riddle needs the text end", problems)
+        self.assertFalse([p for p in problems if "None" in p], problems)
+
+
+if __name__ == "__main__":
+    unittest.main()
