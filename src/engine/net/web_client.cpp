@@ -144,12 +144,6 @@ std::string Normalise(const std::string& url, std::string& error) {
 /// The address without its query, which may hold a key, for the log.
 std::string_view ForLog(std::string_view url) { return url.substr(0, url.find('?')); }
 
-std::size_t Receive(char* data, std::size_t size, std::size_t count, void* body) {
-    auto& bytes = *static_cast<Bytes*>(body);
-    bytes.insert(bytes.end(), data, data + size * count);
-    return size * count;
-}
-
 }  // namespace
 
 struct WebClient::Transfer {
@@ -165,6 +159,21 @@ struct WebClient::Transfer {
     Callback callback;
     std::int64_t frame = 0;  ///< Of the request: the answer comes in a later one.
     char errorText[CURL_ERROR_SIZE] = {};
+    /// The body outgrew the cap. Curl's own limit reads only a stated length, which says nothing
+    /// of a compressed or chunked answer: the cap is held here, on the decoded bytes.
+    bool tooLarge = false;
+
+    static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* self) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        Bytes& bytes = transfer.response.body;
+        const std::size_t length = size * count;
+        if (bytes.size() + length > static_cast<std::size_t>(kLargestBody)) {
+            transfer.tooLarge = true;
+            return CURL_WRITEFUNC_ERROR;
+        }
+        bytes.insert(bytes.end(), data, data + length);
+        return length;
+    }
 };
 
 struct WebClient::Impl {
@@ -187,7 +196,11 @@ struct WebClient::Impl {
             long status = 0;
             Curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
             transfer.response.status = static_cast<int>(status);
-            if (result != CURLE_OK) {
+            if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+                transfer.response.error =
+                    fmt::format("the answer is larger than {} MiB", kLargestBody >> 20);
+                Bytes().swap(transfer.response.body);
+            } else if (result != CURLE_OK) {
                 transfer.response.error =
                     transfer.errorText[0] ? transfer.errorText : Curl().easy_strerror(result);
                 LOG_DEBUG("GET {} failed: {}", ForLog(transfer.response.url),
@@ -270,8 +283,8 @@ void WebClient::Get(const std::string& url, const Tracked& owner, Callback callb
     curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, kLargestBody);
     curl.easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl.easy_setopt(easy, CURLOPT_USERAGENT, "Zilun");
-    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
-    curl.easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->response.body);
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
     if (curl.multi_add_handle(impl_->multi, easy) != CURLM_OK) {
         throw Error("the HTTP client cannot start a request for {}", ForLog(url));

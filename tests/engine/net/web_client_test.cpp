@@ -114,6 +114,31 @@ TEST_F(WebClientTest, OnlyWebAddressesAreAskedFor) {
     EXPECT_EQ(AsText(answer->body).find("root:"), std::string_view::npos);
 }
 
+TEST_F(WebClientTest, TheSizeCapHoldsOnTheDecodedBytesOfEveryTransfer) {
+    constexpr std::size_t kMiB = 1 << 20;
+    server_.AnswerGzip("/small.gz", kMiB);
+    server_.AnswerGzip("/bomb.gz", 100 * kMiB);
+    server_.AnswerChunked("/endless", 300 * kMiB);
+    server_.AnswerChunked("/chunked", 2 * kMiB);
+    struct Case {
+        const char* path;
+        std::size_t size;  ///< 0 when the answer is refused.
+    };
+    for (const Case& c : {Case{"/small.gz", kMiB}, Case{"/bomb.gz", 0}, Case{"/endless", 0},
+                          Case{"/chunked", 2 * kMiB}}) {
+        SCOPED_TRACE(c.path);
+        const auto answer = Fetch(server_.Url(c.path), 30, 30);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->ok(), c.size != 0) << answer->error;
+        if (c.size != 0) {
+            EXPECT_EQ(answer->body.size(), c.size);
+        } else {
+            EXPECT_NE(answer->error.find("larger than 64 MiB"), std::string::npos) << answer->error;
+            EXPECT_LE(answer->body.size(), 64 * kMiB);
+        }
+    }
+}
+
 TEST_F(WebClientTest, TheCallbackIsDroppedWhenItsOwnerIsGone) {
     server_.Answer("/late", 200, "late");
     bool called = false;
