@@ -1,6 +1,7 @@
 #include "engine/net/web_client.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -126,23 +127,23 @@ std::string Normalise(const std::string& url, std::string& error) {
     std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(Curl().url(), Curl().url_cleanup);
     const std::string escaped = EscapeLoosely(trimmed);
     if (const CURLUcode code = Curl().url_set(parsed.get(), CURLUPART_URL, escaped.c_str(), 0)) {
-        error = fmt::format("\"{}\" is not a web address: {}", url, Curl().url_strerror(code));
+        error = fmt::format("\"{}\" is not a web address: {}", WebClient::ForLog(url),
+                            Curl().url_strerror(code));
         return {};
     }
     const std::string scheme = ToLower(UrlPart(parsed.get(), CURLUPART_SCHEME));
     if (scheme != "http" && scheme != "https") {
-        error = fmt::format("\"{}\" is not a web address: only http and https are spoken", url);
+        error = fmt::format("\"{}\" is not a web address: only http and https are spoken",
+                            WebClient::ForLog(url));
         return {};
     }
     if (UrlPart(parsed.get(), CURLUPART_HOST).empty()) {
-        error = fmt::format("\"{}\" is not a web address: it names no host", url);
+        error =
+            fmt::format("\"{}\" is not a web address: it names no host", WebClient::ForLog(url));
         return {};
     }
     return UrlPart(parsed.get(), CURLUPART_URL);
 }
-
-/// The address without its query, which may hold a key, for the log.
-std::string_view ForLog(std::string_view url) { return url.substr(0, url.find('?')); }
 
 }  // namespace
 
@@ -292,6 +293,28 @@ void WebClient::Get(const std::string& url, const Tracked& owner, Callback callb
     impl_->running.push_back(std::move(transfer));
     // Starts the connection now, so that the transfer runs while the frame goes on.
     impl_->Perform();
+}
+
+std::string WebClient::ForLog(std::string_view url) {
+    static constexpr std::array<std::string_view, 4> kSecret = {"client_secret", "tok",
+                                                                "access_token", "sign"};
+    const std::size_t query = url.find('?');
+    if (query == std::string_view::npos) return std::string(url);
+    std::string out(url.substr(0, query));
+    std::size_t at = query;
+    while (at < url.size()) {
+        // One parameter, with the '?' or '&' before it.
+        const std::size_t end = std::min(url.find('&', at + 1), url.size());
+        const std::string_view parameter = url.substr(at, end - at);
+        const std::size_t equals = parameter.find('=');
+        const std::string_view name = parameter.substr(1, equals - 1);
+        const bool secret = equals != std::string_view::npos &&
+                            std::find(kSecret.begin(), kSecret.end(), name) != kSecret.end();
+        out +=
+            secret ? std::string(parameter.substr(0, equals + 1)) + "***" : std::string(parameter);
+        at = end;
+    }
+    return out;
 }
 
 std::string WebClient::Escape(std::string_view text) {

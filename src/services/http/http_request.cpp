@@ -75,7 +75,7 @@ void HttpRequest::Get(const std::string& url) {
             LOG_WARNING("cannot read the cache file {}", file.string());
         }
     }
-    LOG_DEBUG("HTTPRequest:url={}", RedactUrl(url));
+    LOG_DEBUG("HTTPRequest:url={}", WebClient::ForLog(url));
     WebClient::main().Get(
         url, *this, [this](const WebResponse& response) { OnRequestFinished(response); },
         timeoutSeconds);
@@ -83,7 +83,7 @@ void HttpRequest::Get(const std::string& url) {
 
 void HttpRequest::OnRequestFinished(const WebResponse& response) {
     if (!response.error.empty()) {
-        LOG_DEBUG("HTTPRequest failed: {}: {}", RedactUrl(response.url), RedactUrl(response.error));
+        LOG_DEBUG("HTTPRequest failed: {}: {}", WebClient::ForLog(response.url), response.error);
         Finish(false, nullptr);
         return;
     }

@@ -1,7 +1,5 @@
 #include "services/http/service_settings.h"
 
-#include <array>
-
 #include "engine/base/json.h"
 #include "framework/app/files/file_util.h"
 
@@ -43,28 +41,6 @@ void ServiceSettings::Reload() {
     ServiceSettings& settings = main();
     settings = ServiceSettings();
     settings.Init();
-}
-
-std::string RedactUrl(std::string_view url) {
-    static constexpr std::array<std::string_view, 3> kSecret = {
-        "client_secret=", "tok=", "access_token="};
-    std::string out(url);
-    for (const std::string_view name : kSecret) {
-        std::size_t at = 0;
-        while ((at = out.find(name, at)) != std::string::npos) {
-            const bool startsParameter = at > 0 && (out[at - 1] == '?' || out[at - 1] == '&');
-            const std::size_t value = at + name.size();
-            if (!startsParameter) {
-                at = value;
-                continue;
-            }
-            std::size_t end = out.find('&', value);
-            if (end == std::string::npos) end = out.size();
-            out.replace(value, end - value, "***");
-            at = value + 3;
-        }
-    }
-    return out;
 }
 
 }  // namespace zilun

@@ -36,8 +36,4 @@ private:
     std::map<std::string, std::string, std::less<>> hosts_;
 };
 
-/// `url` with the values of its secret query parameters (client secrets and tokens) replaced by
-/// "***", for logs.
-std::string RedactUrl(std::string_view url);
-
 }  // namespace zilun

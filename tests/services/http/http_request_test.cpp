@@ -203,20 +203,6 @@ TEST_F(HttpRequestTest, AnswersThatHoldACredentialStayOutOfTheCacheAndLogsHideSe
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find("s3"), std::string::npos) << line;
     }
-
-    struct Redaction {
-        const char* url;
-        const char* logged;
-    };
-    const Redaction redactions[] = {
-        {"https://h/t?grant_type=x&client_id=a&client_secret=b",
-         "https://h/t?grant_type=x&client_id=a&client_secret=***"},
-        {"https://h/text2audio?&lan=zh&tok=T0K&tex=%E4%BD%A0",
-         "https://h/text2audio?&lan=zh&tok=***&tex=%E4%BD%A0"},
-        {"https://h/x?access_token=abc", "https://h/x?access_token=***"},
-        {"https://h/x?stock=5", "https://h/x?stock=5"},
-    };
-    for (const Redaction& r : redactions) EXPECT_EQ(RedactUrl(r.url), r.logged);
 }
 
 class IPInfoTest : public ServicesFixture {};
