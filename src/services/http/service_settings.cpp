@@ -17,6 +17,12 @@ void ServiceSettings::Init() {
             hosts_[key] = std::move(origin);
         }
     }
+    if (const auto lists = root.Find("app_lists")) {
+        for (const std::string& key : lists->Keys()) {
+            const Json list = (*lists)[key];
+            appLists_[key] = {list.GetString("sign"), list.GetString("t")};
+        }
+    }
     sign = root.GetString("sign");
     t = root.GetString("t");
     if (const auto speech = root.Find("speech")) {
@@ -29,6 +35,11 @@ void ServiceSettings::Init() {
 std::string ServiceSettings::Host(std::string_view key) const {
     const auto found = hosts_.find(key);
     return found == hosts_.end() ? "" : found->second;
+}
+
+ServiceSettings::Signature ServiceSettings::AppList(std::string_view list) const {
+    const auto found = appLists_.find(list);
+    return found == appLists_.end() ? Signature() : found->second;
 }
 
 std::string ServiceSettings::Url(std::string_view key, std::string_view pathAndQuery) const {

@@ -160,6 +160,17 @@ TEST_F(AppCenterTest, ALinkFromAListOpensOnlyAsAWebPage) {
     EXPECT_EQ(Application::main().opened().size(), before + 1) << "no text-message link either";
 }
 
+TEST_F(AppCenterTest, EachListIsSignedWithTheCredentialsOfTheServiceSettings) {
+    StartScreens({1080, 1920}, true);
+    WriteAsset("GameData/common/services.json", R"({"hosts": {"cloud": "https://cloud.test"},
+        "app_lists": {"home": {"sign": "51a", "t": "17"}, "more": {"sign": "c0de", "t": "29"}}})");
+    ServiceSettings::Reload();
+    EXPECT_EQ(app_lists::Url("home"),
+              "https://cloud.test/AppCenter/applist_home_Brisolet.json?sign=51a&t=17");
+    EXPECT_EQ(app_lists::Url("more"),
+              "https://cloud.test/AppCenter/applist_moreapp_Brisolet.json?sign=c0de&t=29");
+}
+
 TEST_F(AppCenterTest, WithoutANetworkTheStripReadsItsEmptyPackedListAndMoreAppsStaysEmpty) {
     Start(server.Url("").substr(0, 0));  // A blank host: every request fails at once.
     Object& stripObject = NewStrip().object();
