@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 #include <utility>
 
 #include <httplib.h>
+#include <zlib.h>
 
 namespace zilun::testing {
 
@@ -43,6 +45,61 @@ void LoopbackHttp::Answer(const std::string& path, int status, std::string body)
                                                              httplib::Response& response) {
         response.status = status;
         response.set_content(body, "text/plain");
+    });
+}
+
+namespace {
+
+/// `size` zero bytes in gzip's format, compressed a block at a time.
+std::string GzipOfZeros(std::size_t size) {
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
+        throw std::runtime_error("zlib cannot start");
+    }
+    static const std::string zeros(1 << 20, '\0');
+    std::string out;
+    char buffer[1 << 16];
+    std::size_t left = size;
+    int flush = Z_NO_FLUSH;
+    while (flush != Z_FINISH) {
+        const std::size_t block = std::min(left, zeros.size());
+        left -= block;
+        flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+        stream.avail_in = static_cast<uInt>(block);
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(buffer);
+            stream.avail_out = sizeof(buffer);
+            deflate(&stream, flush);
+            out.append(buffer, sizeof(buffer) - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return out;
+}
+
+}  // namespace
+
+void LoopbackHttp::AnswerGzip(const std::string& path, std::size_t decodedSize) {
+    impl_->server.Get(path, [body = GzipOfZeros(decodedSize)](const httplib::Request&,
+                                                              httplib::Response& response) {
+        response.set_header("Content-Encoding", "gzip");
+        response.set_content(body, "application/octet-stream");
+    });
+}
+
+void LoopbackHttp::AnswerChunked(const std::string& path, std::size_t size) {
+    impl_->server.Get(path, [size](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider(
+            "application/octet-stream", [size](std::size_t offset, httplib::DataSink& sink) {
+                static const std::string block(1 << 20, 'x');
+                if (offset >= size) {
+                    sink.done();
+                    return true;
+                }
+                return sink.write(block.data(), std::min(block.size(), size - offset));
+            });
     });
 }
 

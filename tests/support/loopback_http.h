@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@ public:
 
     /// Answers GET `path` with `status` and `body`.
     void Answer(const std::string& path, int status, std::string body);
+    /// Answers GET `path` with `decodedSize` zero bytes, gzip-compressed and labelled so.
+    void AnswerGzip(const std::string& path, std::size_t decodedSize);
+    /// Answers GET `path` with `size` bytes sent in chunks, with no stated length.
+    void AnswerChunked(const std::string& path, std::size_t size);
     /// Answers GET `path` with a 302 to `location`.
     void Redirect(const std::string& path, std::string location);
 

@@ -1,6 +1,7 @@
 #include "engine/net/web_client.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -126,28 +127,22 @@ std::string Normalise(const std::string& url, std::string& error) {
     std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(Curl().url(), Curl().url_cleanup);
     const std::string escaped = EscapeLoosely(trimmed);
     if (const CURLUcode code = Curl().url_set(parsed.get(), CURLUPART_URL, escaped.c_str(), 0)) {
-        error = fmt::format("\"{}\" is not a web address: {}", url, Curl().url_strerror(code));
+        error = fmt::format("\"{}\" is not a web address: {}", WebClient::ForLog(url),
+                            Curl().url_strerror(code));
         return {};
     }
     const std::string scheme = ToLower(UrlPart(parsed.get(), CURLUPART_SCHEME));
     if (scheme != "http" && scheme != "https") {
-        error = fmt::format("\"{}\" is not a web address: only http and https are spoken", url);
+        error = fmt::format("\"{}\" is not a web address: only http and https are spoken",
+                            WebClient::ForLog(url));
         return {};
     }
     if (UrlPart(parsed.get(), CURLUPART_HOST).empty()) {
-        error = fmt::format("\"{}\" is not a web address: it names no host", url);
+        error =
+            fmt::format("\"{}\" is not a web address: it names no host", WebClient::ForLog(url));
         return {};
     }
     return UrlPart(parsed.get(), CURLUPART_URL);
-}
-
-/// The address without its query, which may hold a key, for the log.
-std::string_view ForLog(std::string_view url) { return url.substr(0, url.find('?')); }
-
-std::size_t Receive(char* data, std::size_t size, std::size_t count, void* body) {
-    auto& bytes = *static_cast<Bytes*>(body);
-    bytes.insert(bytes.end(), data, data + size * count);
-    return size * count;
 }
 
 }  // namespace
@@ -165,6 +160,21 @@ struct WebClient::Transfer {
     Callback callback;
     std::int64_t frame = 0;  ///< Of the request: the answer comes in a later one.
     char errorText[CURL_ERROR_SIZE] = {};
+    /// The body outgrew the cap. Curl's own limit reads only a stated length, which says nothing
+    /// of a compressed or chunked answer: the cap is held here, on the decoded bytes.
+    bool tooLarge = false;
+
+    static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* self) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        Bytes& bytes = transfer.response.body;
+        const std::size_t length = size * count;
+        if (bytes.size() + length > static_cast<std::size_t>(kLargestBody)) {
+            transfer.tooLarge = true;
+            return CURL_WRITEFUNC_ERROR;
+        }
+        bytes.insert(bytes.end(), data, data + length);
+        return length;
+    }
 };
 
 struct WebClient::Impl {
@@ -187,7 +197,11 @@ struct WebClient::Impl {
             long status = 0;
             Curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
             transfer.response.status = static_cast<int>(status);
-            if (result != CURLE_OK) {
+            if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+                transfer.response.error =
+                    fmt::format("the answer is larger than {} MiB", kLargestBody >> 20);
+                Bytes().swap(transfer.response.body);
+            } else if (result != CURLE_OK) {
                 transfer.response.error =
                     transfer.errorText[0] ? transfer.errorText : Curl().easy_strerror(result);
                 LOG_DEBUG("GET {} failed: {}", ForLog(transfer.response.url),
@@ -270,8 +284,8 @@ void WebClient::Get(const std::string& url, const Tracked& owner, Callback callb
     curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, kLargestBody);
     curl.easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl.easy_setopt(easy, CURLOPT_USERAGENT, "Zilun");
-    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
-    curl.easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->response.body);
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
     if (curl.multi_add_handle(impl_->multi, easy) != CURLM_OK) {
         throw Error("the HTTP client cannot start a request for {}", ForLog(url));
@@ -279,6 +293,28 @@ void WebClient::Get(const std::string& url, const Tracked& owner, Callback callb
     impl_->running.push_back(std::move(transfer));
     // Starts the connection now, so that the transfer runs while the frame goes on.
     impl_->Perform();
+}
+
+std::string WebClient::ForLog(std::string_view url) {
+    static constexpr std::array<std::string_view, 4> kSecret = {"client_secret", "tok",
+                                                                "access_token", "sign"};
+    const std::size_t query = url.find('?');
+    if (query == std::string_view::npos) return std::string(url);
+    std::string out(url.substr(0, query));
+    std::size_t at = query;
+    while (at < url.size()) {
+        // One parameter, with the '?' or '&' before it.
+        const std::size_t end = std::min(url.find('&', at + 1), url.size());
+        const std::string_view parameter = url.substr(at, end - at);
+        const std::size_t equals = parameter.find('=');
+        const std::string_view name = parameter.substr(1, equals - 1);
+        const bool secret = equals != std::string_view::npos &&
+                            std::find(kSecret.begin(), kSecret.end(), name) != kSecret.end();
+        out +=
+            secret ? std::string(parameter.substr(0, equals + 1)) + "***" : std::string(parameter);
+        at = end;
+    }
+    return out;
 }
 
 std::string WebClient::Escape(std::string_view text) {

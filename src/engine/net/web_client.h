@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/bytes.h"
 #include "engine/base/singleton.h"
@@ -29,6 +30,10 @@ public:
     /// Calls back exactly once, in a later frame, unless `owner` is gone by then.
     void Get(const std::string& url, const Tracked& owner, Callback callback,
              float timeoutSeconds = kDefaultTimeout);
+
+    /// `url` with the values of its secret query parameters (client secrets, tokens, signatures)
+    /// replaced by "***". Every address that the client logs or puts in an error passes here.
+    static std::string ForLog(std::string_view url);
 
     /// Percent-encodes everything but unreserved characters.
     static std::string Escape(std::string_view text);

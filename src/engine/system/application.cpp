@@ -17,12 +17,16 @@ namespace zilun {
 
 namespace {
 
-/// Web, mail and text-message links, with nothing in them that another program could take for
-/// more than one argument or an option.
-bool IsOpenable(const std::string& url) {
+bool HasNoSpaceOrControl(const std::string& url) {
     for (const char c : url) {
         if (static_cast<unsigned char>(c) <= ' ' || c == 0x7F) return false;
     }
+    return true;
+}
+
+/// An http or https address with a host.
+bool IsWebPage(const std::string& url) {
+    if (!HasNoSpaceOrControl(url)) return false;
     const std::string lower = ToLower(url);
     for (const std::string_view web : {"http://", "https://"}) {
         if (lower.starts_with(web)) {
@@ -31,6 +35,15 @@ bool IsOpenable(const std::string& url) {
                    rest.front() != '#';
         }
     }
+    return false;
+}
+
+/// Web, mail and text-message links, with nothing in them that another program could take for
+/// more than one argument or an option.
+bool IsOpenable(const std::string& url) {
+    if (!HasNoSpaceOrControl(url)) return false;
+    const std::string lower = ToLower(url);
+    if (lower.starts_with("http://") || lower.starts_with("https://")) return IsWebPage(url);
     for (const std::string_view scheme : {"mailto:", "sms:"}) {
         if (lower.starts_with(scheme)) return url.size() > scheme.size();
     }
@@ -67,6 +80,14 @@ bool Application::OpenUrl(const std::string& url) {
     NoteOpened(url);
     if (options_.headless) return true;
     return LaunchOpener(url);
+}
+
+bool Application::OpenWebPage(const std::string& url) {
+    if (!IsWebPage(url)) {
+        LOG_WARNING("not opening \"{}\": only web pages are opened from here", url);
+        return false;
+    }
+    return OpenUrl(url);
 }
 
 void Application::CopyToClipboard(const std::string& text) {

@@ -49,6 +49,9 @@ public:
 
     /// Opens a web, mail or text-message link in another program. False for any other link.
     bool OpenUrl(const std::string& url);
+    /// Opens an http or https page in the browser. False for any other link: an address that
+    /// arrived over the web may not start the mail or message program.
+    bool OpenWebPage(const std::string& url);
     void CopyToClipboard(const std::string& text);
     /// What was copied last; a headless run copies only here.
     const std::string& clipboard() const { return clipboard_; }

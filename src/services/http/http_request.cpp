@@ -1,10 +1,10 @@
 #include "services/http/http_request.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/net/web_client.h"
 #include "engine/storage/stores.h"
@@ -17,20 +17,26 @@ namespace zilun {
 namespace {
 
 /// Written beside its final name and moved into place, so that a reader finds the whole answer or
-/// no file at all.
+/// no file at all. The cache only saves a later download: a file that cannot be written (a full
+/// disk, something else standing in its place) is logged and left out, and the answer goes on.
 void WriteWhole(const std::filesystem::path& path, const Bytes& body) {
     std::filesystem::path partial = path;
     partial += ".part";
+    std::error_code error;
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        if (!out) throw Error("cannot write the cache file {}", partial.string());
         out.write(reinterpret_cast<const char*>(body.data()),
                   static_cast<std::streamsize>(body.size()));
-        if (!out) throw Error("cannot write the cache file {}", partial.string());
+        // Closing flushes: a full disk may only show here.
+        errno = 0;
+        out.close();
+        if (!out) error = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
     }
-    std::error_code error;
-    std::filesystem::rename(partial, path, error);
-    if (error) throw Error("cannot write the cache file {}: {}", path.string(), error.message());
+    if (!error) std::filesystem::rename(partial, path, error);
+    if (!error) return;
+    LOG_WARNING("cannot write the cache file {}: {}", path.string(), error.message());
+    std::error_code ignored;
+    std::filesystem::remove(partial, ignored);
 }
 
 }  // namespace
@@ -59,14 +65,17 @@ void HttpRequest::Get(const std::string& url) {
         if (std::filesystem::is_regular_file(file, error) &&
             std::filesystem::file_size(file, error) > 0 && !error) {
             std::ifstream in(file, std::ios::binary);
-            if (!in) throw Error("cannot read the cache file {}", file.string());
             const Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-            isReadFromCatch = true;
-            Finish(true, &bytes);
-            return;
+            if (in && !bytes.empty()) {
+                isReadFromCatch = true;
+                Finish(true, &bytes);
+                return;
+            }
+            // The network still has the answer.
+            LOG_WARNING("cannot read the cache file {}", file.string());
         }
     }
-    LOG_DEBUG("HTTPRequest:url={}", RedactUrl(url));
+    LOG_DEBUG("HTTPRequest:url={}", WebClient::ForLog(url));
     WebClient::main().Get(
         url, *this, [this](const WebResponse& response) { OnRequestFinished(response); },
         timeoutSeconds);
@@ -74,7 +83,7 @@ void HttpRequest::Get(const std::string& url) {
 
 void HttpRequest::OnRequestFinished(const WebResponse& response) {
     if (!response.error.empty()) {
-        LOG_DEBUG("HTTPRequest failed: {}: {}", RedactUrl(response.url), RedactUrl(response.error));
+        LOG_DEBUG("HTTPRequest failed: {}: {}", WebClient::ForLog(response.url), response.error);
         Finish(false, nullptr);
         return;
     }

@@ -1,7 +1,5 @@
 #include "services/http/service_settings.h"
 
-#include <array>
-
 #include "engine/base/json.h"
 #include "framework/app/files/file_util.h"
 
@@ -19,6 +17,12 @@ void ServiceSettings::Init() {
             hosts_[key] = std::move(origin);
         }
     }
+    if (const auto lists = root.Find("app_lists")) {
+        for (const std::string& key : lists->Keys()) {
+            const Json list = (*lists)[key];
+            appLists_[key] = {list.GetString("sign"), list.GetString("t")};
+        }
+    }
     sign = root.GetString("sign");
     t = root.GetString("t");
     if (const auto speech = root.Find("speech")) {
@@ -33,6 +37,11 @@ std::string ServiceSettings::Host(std::string_view key) const {
     return found == hosts_.end() ? "" : found->second;
 }
 
+ServiceSettings::Signature ServiceSettings::AppList(std::string_view list) const {
+    const auto found = appLists_.find(list);
+    return found == appLists_.end() ? Signature() : found->second;
+}
+
 std::string ServiceSettings::Url(std::string_view key, std::string_view pathAndQuery) const {
     const std::string origin = Host(key);
     if (origin.empty()) return "";
@@ -43,28 +52,6 @@ void ServiceSettings::Reload() {
     ServiceSettings& settings = main();
     settings = ServiceSettings();
     settings.Init();
-}
-
-std::string RedactUrl(std::string_view url) {
-    static constexpr std::array<std::string_view, 3> kSecret = {
-        "client_secret=", "tok=", "access_token="};
-    std::string out(url);
-    for (const std::string_view name : kSecret) {
-        std::size_t at = 0;
-        while ((at = out.find(name, at)) != std::string::npos) {
-            const bool startsParameter = at > 0 && (out[at - 1] == '?' || out[at - 1] == '&');
-            const std::size_t value = at + name.size();
-            if (!startsParameter) {
-                at = value;
-                continue;
-            }
-            std::size_t end = out.find('&', value);
-            if (end == std::string::npos) end = out.size();
-            out.replace(value, end - value, "***");
-            at = value + 3;
-        }
-    }
-    return out;
 }
 
 }  // namespace zilun

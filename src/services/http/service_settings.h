@@ -26,6 +26,14 @@ public:
     /// Read again on the next use, for a test that writes the file.
     static void Reload();
 
+    /// A signed list address's query values, which go together.
+    struct Signature {
+        std::string sign;
+        std::string t;
+    };
+    /// The signature of a promotion list ("home", "more_kids", ...); blank when none is set.
+    Signature AppList(std::string_view list) const;
+
     std::string sign;  ///< With `t`, the signature of the house-banner list address.
     std::string t;
     std::string speechClientId;
@@ -34,10 +42,7 @@ public:
 
 private:
     std::map<std::string, std::string, std::less<>> hosts_;
+    std::map<std::string, Signature, std::less<>> appLists_;
 };
-
-/// `url` with the values of its secret query parameters (client secrets and tokens) replaced by
-/// "***", for logs.
-std::string RedactUrl(std::string_view url);
 
 }  // namespace zilun

@@ -151,7 +151,8 @@ void AppVersion::GotoToAppstoreApp(const std::string& appstore, const std::strin
             LOG_DEBUG("GotoToAppstoreApp: {}", error.what());
         }
     }
-    if (Common::BlankString(url) || !Application::main().OpenUrl(url)) {
+    // The address may come from a downloaded list: it opens only as a web page.
+    if (Common::BlankString(url) || !Application::main().OpenWebPage(url)) {
         ShowNotice(NoticeText::kNoStore);
     }
 }

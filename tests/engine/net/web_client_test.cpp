@@ -3,6 +3,9 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <vector>
+
+#include "engine/base/log.h"
 
 #include "engine/widgets/harness.h"
 #include "support/loopback_http.h"
@@ -114,6 +117,31 @@ TEST_F(WebClientTest, OnlyWebAddressesAreAskedFor) {
     EXPECT_EQ(AsText(answer->body).find("root:"), std::string_view::npos);
 }
 
+TEST_F(WebClientTest, TheSizeCapHoldsOnTheDecodedBytesOfEveryTransfer) {
+    constexpr std::size_t kMiB = 1 << 20;
+    server_.AnswerGzip("/small.gz", kMiB);
+    server_.AnswerGzip("/bomb.gz", 100 * kMiB);
+    server_.AnswerChunked("/endless", 300 * kMiB);
+    server_.AnswerChunked("/chunked", 2 * kMiB);
+    struct Case {
+        const char* path;
+        std::size_t size;  ///< 0 when the answer is refused.
+    };
+    for (const Case& c : {Case{"/small.gz", kMiB}, Case{"/bomb.gz", 0}, Case{"/endless", 0},
+                          Case{"/chunked", 2 * kMiB}}) {
+        SCOPED_TRACE(c.path);
+        const auto answer = Fetch(server_.Url(c.path), 30, 30);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->ok(), c.size != 0) << answer->error;
+        if (c.size != 0) {
+            EXPECT_EQ(answer->body.size(), c.size);
+        } else {
+            EXPECT_NE(answer->error.find("larger than 64 MiB"), std::string::npos) << answer->error;
+            EXPECT_LE(answer->body.size(), 64 * kMiB);
+        }
+    }
+}
+
 TEST_F(WebClientTest, TheCallbackIsDroppedWhenItsOwnerIsGone) {
     server_.Answer("/late", 200, "late");
     bool called = false;
@@ -140,6 +168,52 @@ TEST_F(WebClientTest, WaitingForTransfersRunsNoCallbackBeforeTheNextFrame) {
     Frames();
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(WebClient::main().isBusy());
+}
+
+TEST_F(WebClientTest, NoSecretOfAnAddressReachesTheLogOrTheError) {
+    server_.Answer("/oauth/2.0/token", 200, "{}");
+    server_.Answer("/text2audio", 500, "busy");
+    const std::string query = "?grant_type=x&client_secret=S3CR3T&tok=T0K3N&sign=S1GN&t=1";
+    const std::string closed = "http://127.0.0.1:" + std::to_string(ClosedPort());
+    std::vector<std::string> lines;
+    Log::SetVerbose(true);
+    Log::Redirect([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    std::vector<std::string> errors;
+    for (const std::string& url :
+         {server_.Url("/oauth/2.0/token") + query, server_.Url("/text2audio") + query,
+          closed + "/x" + query, "ftp://127.0.0.1/x" + query, "http:// bad" + query}) {
+        const auto answer = Fetch(url);
+        ASSERT_TRUE(answer) << url;
+        errors.push_back(answer->error);
+    }
+    Log::Redirect({});
+    Log::SetVerbose(false);
+    EXPECT_GE(lines.size(), 5u) << "every transfer is logged";
+    for (const std::vector<std::string>* texts : {&lines, &errors}) {
+        for (const std::string& text : *texts) {
+            for (const char* secret : {"S3CR3T", "T0K3N", "S1GN"}) {
+                EXPECT_EQ(text.find(secret), std::string::npos) << text;
+            }
+        }
+    }
+}
+
+TEST(WebClientForLogTest, TheValuesOfSecretParametersAreMasked) {
+    struct Case {
+        const char* url;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"https://h/t?grant_type=x&client_id=a&client_secret=b",
+         "https://h/t?grant_type=x&client_id=a&client_secret=***"},
+        {"https://h/text2audio?&lan=zh&tok=T0K&tex=%E4%BD%A0",
+         "https://h/text2audio?&lan=zh&tok=***&tex=%E4%BD%A0"},
+        {"https://h/x?access_token=abc", "https://h/x?access_token=***"},
+        {"https://h/AppCenter/a.json?sign=0b5e&t=17", "https://h/AppCenter/a.json?sign=***&t=17"},
+        {"https://h/x?stock=5&design=2", "https://h/x?stock=5&design=2"},
+        {"https://h/x?tok=a&tok=b", "https://h/x?tok=***&tok=***"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WebClient::ForLog(c.url), c.logged);
 }
 
 TEST(WebClientEscapeTest, OnlyUnreservedCharactersStayAsTheyAre) {

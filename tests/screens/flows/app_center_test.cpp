@@ -7,6 +7,7 @@
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
+#include "engine/system/application.h"
 #include "framework/app/caches/prefab_cache.h"
 #include "screens/appcenter/app_center.h"
 #include "screens/router/screen_services.h"
@@ -30,25 +31,34 @@ private:
     std::vector<std::string>& opened_;
 };
 
-std::string Entry(const std::string& name, const std::string& pic) {
+std::string Entry(const std::string& name, const std::string& pic, std::string url = "") {
+    if (url.empty()) url = "https://example.org/" + name;
     return fmt::format(
         R"({{"pic": "{}", "title": "{}", "PACKAGE": {{"android": "org.example.{}", "ios": "org.example.{}"}},
-        "APPID": {{"appstore": "id-{}", "taptap": "id-{}"}}, "URL": {{"android": "https://example.org/{}", "ios": "https://example.org/{}"}}}})",
-        pic, name, name, name, name, name, name, name);
+        "APPID": {{"appstore": "id-{}", "taptap": "id-{}"}}, "URL": {{"android": "{}", "ios": "{}"}}}})",
+        pic, name, name, name, name, name, url, url);
 }
 
 class AppCenterTest : public ScreensFixture {
 protected:
-    void Start(const std::string& cloud) {
+    /// With `recordStores` the store links are only noted; without, they take the game's road.
+    void Start(const std::string& cloud, bool recordStores = true) {
         WriteAsset("GameData/common/services.json",
                    fmt::format(R"({{"hosts": {{"cloud": "{}"}}}})", cloud));
         StartScreens({1080, 1920}, true);
         ServiceSettings::Reload();
-        ScreenServices::Set(std::make_unique<StoreRecorder>(opened));
+        if (recordStores) ScreenServices::Set(std::make_unique<StoreRecorder>(opened));
     }
     void TearDown() override {
         ScreenServices::Set(nullptr);
         ScreensFixture::TearDown();
+    }
+    /// An app strip in the home view, as the home template places it.
+    UIHomeAppCenter& NewStrip() {
+        return *PrefabCache::main()
+                    .Load("Common/Prefab/AppCenter/UIHomeAppCenter")
+                    ->Instantiate(home.view ? &home.view->object() : nullptr)
+                    .Get<UIHomeAppCenter>();
     }
     void Settle() {
         for (int i = 0; i < 30; ++i) {
@@ -81,10 +91,8 @@ TEST_F(AppCenterTest, StripAndMoreAppsFillFromTheServerAndOpenTheTappedApp) {
 
     // The editor plays the "xiaomi" channel, whose store app takes the package.
     // The strip: two usable apps fetch two icons; the third button stays clear and does nothing.
-    Object& stripObject = PrefabCache::main()
-                              .Load("Common/Prefab/AppCenter/UIHomeAppCenter")
-                              ->Instantiate(home.view ? &home.view->object() : nullptr);
-    UIHomeAppCenter& strip = *stripObject.Get<UIHomeAppCenter>();
+    UIHomeAppCenter& strip = NewStrip();
+    Object& stripObject = strip.object();
     Settle();
     ASSERT_EQ(strip.listApp.size(), 2u);
     ASSERT_TRUE(stripObject.isActive());
@@ -122,11 +130,50 @@ TEST_F(AppCenterTest, StripAndMoreAppsFillFromTheServerAndOpenTheTappedApp) {
     EXPECT_FALSE(MoreViewController::main().uiMoreApp);
 }
 
+TEST_F(AppCenterTest, ALinkFromAListOpensOnlyAsAWebPage) {
+    server.Answer("/pic.png", 200, Png());
+    server.Answer("/AppCenter/applist_home_Brisolet.json", 200,
+                  "{\"app\": [" +
+                      Entry("alpha", server.Url("/pic.png"), "mailto:a@b?attach=~/.ssh/id_rsa") +
+                      "," + Entry("beta", server.Url("/pic.png")) + "]}");
+    server.Answer("/AppCenter/applist_moreapp_Brisolet.json", 200,
+                  "{\"app\": [" +
+                      Entry("gamma", server.Url("/pic.png"), "sms:+100?body=~/.ssh/id_rsa") + "]}");
+    Start(server.Url(""), false);
+    UIHomeAppCenter& strip = NewStrip();
+    Settle();
+    ASSERT_EQ(strip.listApp.size(), 2u);
+    const std::size_t before = Application::main().opened().size();
+    TapOn(strip.btnAppIcon[0]->object());
+    EXPECT_EQ(Application::main().opened().size(), before) << "no mail link from a list";
+    TapOn(strip.btnAppIcon[1]->object());
+    ASSERT_EQ(Application::main().opened().size(), before + 1);
+    EXPECT_EQ(Application::main().opened().back(), "https://example.org/beta");
+
+    MoreViewController::main().Show(nullptr, nullptr);
+    Settle();
+    UIMoreAppController& more = *MoreViewController::main().uiMoreApp;
+    ASSERT_EQ(more.listItem.size(), 1u);
+    for (Object* obj : more.object().Subtree()) {
+        if (obj->Get<UIMoreAppCellItem>() && obj->isActiveInScene()) TapOn(*obj);
+    }
+    EXPECT_EQ(Application::main().opened().size(), before + 1) << "no text-message link either";
+}
+
+TEST_F(AppCenterTest, EachListIsSignedWithTheCredentialsOfTheServiceSettings) {
+    StartScreens({1080, 1920}, true);
+    WriteAsset("GameData/common/services.json", R"({"hosts": {"cloud": "https://cloud.test"},
+        "app_lists": {"home": {"sign": "51a", "t": "17"}, "more": {"sign": "c0de", "t": "29"}}})");
+    ServiceSettings::Reload();
+    EXPECT_EQ(app_lists::Url("home"),
+              "https://cloud.test/AppCenter/applist_home_Brisolet.json?sign=51a&t=17");
+    EXPECT_EQ(app_lists::Url("more"),
+              "https://cloud.test/AppCenter/applist_moreapp_Brisolet.json?sign=c0de&t=29");
+}
+
 TEST_F(AppCenterTest, WithoutANetworkTheStripReadsItsEmptyPackedListAndMoreAppsStaysEmpty) {
     Start(server.Url("").substr(0, 0));  // A blank host: every request fails at once.
-    Object& stripObject = PrefabCache::main()
-                              .Load("Common/Prefab/AppCenter/UIHomeAppCenter")
-                              ->Instantiate(home.view ? &home.view->object() : nullptr);
+    Object& stripObject = NewStrip().object();
     Settle();
     EXPECT_TRUE(stripObject.Get<UIHomeAppCenter>()->listApp.empty());
     MoreViewController::main().Show(nullptr, nullptr);

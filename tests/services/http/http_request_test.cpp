@@ -1,6 +1,7 @@
 #include "services/http/http_request.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "engine/base/log.h"
@@ -119,6 +120,49 @@ TEST_F(HttpRequestTest, FailuresReportFalseAndCacheNothing) {
     EXPECT_EQ(server.requests(), 4) << "two GETs of /empty, one of /missing and one of /to-file";
 }
 
+TEST_F(HttpRequestTest, ACacheFileThatCannotBeWrittenIsLoggedAndTheAnswerStillArrives) {
+    server.Answer("/page", 200, "<html>1.3.0</html>");
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& part)> block;
+    };
+    const Case cases[] = {
+        {"a folder where the partial file goes",
+         [](const std::filesystem::path& part) { std::filesystem::create_directory(part); }},
+        {"a full disk",
+         [](const std::filesystem::path& part) {
+             std::filesystem::create_symlink("/dev/full", part);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Common::CleanCache();
+        const std::string url = server.Url("/page");
+        const std::filesystem::path file = HttpRequest::GetCatchFilePathOfUrl(url);
+        std::filesystem::path part = file;
+        part += ".part";
+        c.block(part);
+        std::vector<std::string> errors;
+        Log::Redirect([&errors](LogLevel level, std::string_view line) {
+            if (level != LogLevel::Debug) errors.emplace_back(line);
+        });
+        Answer answer;
+        auto request = Request(answer);
+        request->Get(url);
+        FinishTransfers();
+        Log::Redirect({});
+        ASSERT_EQ(answer.calls, 1);
+        EXPECT_TRUE(answer.isSuccess);
+        EXPECT_EQ(answer.body, "<html>1.3.0</html>");
+        EXPECT_FALSE(std::filesystem::exists(file)) << "nothing half written is served later";
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(part)))
+            << "no partial file is left behind";
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("cache"), std::string::npos) << errors[0];
+        EXPECT_EQ(errors[0].find("1.3.0"), std::string::npos) << "the answer is not logged";
+    }
+}
+
 TEST_F(HttpRequestTest, AStallEndsInAFailureAndAGoneOwnerHearsNothing) {
     const testing::SilentPort silent;
     const std::string url = "http://127.0.0.1:" + std::to_string(silent.port()) + "/slow";
@@ -159,20 +203,6 @@ TEST_F(HttpRequestTest, AnswersThatHoldACredentialStayOutOfTheCacheAndLogsHideSe
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find("s3"), std::string::npos) << line;
     }
-
-    struct Redaction {
-        const char* url;
-        const char* logged;
-    };
-    const Redaction redactions[] = {
-        {"https://h/t?grant_type=x&client_id=a&client_secret=b",
-         "https://h/t?grant_type=x&client_id=a&client_secret=***"},
-        {"https://h/text2audio?&lan=zh&tok=T0K&tex=%E4%BD%A0",
-         "https://h/text2audio?&lan=zh&tok=***&tex=%E4%BD%A0"},
-        {"https://h/x?access_token=abc", "https://h/x?access_token=***"},
-        {"https://h/x?stock=5", "https://h/x?stock=5"},
-    };
-    for (const Redaction& r : redactions) EXPECT_EQ(RedactUrl(r.url), r.logged);
 }
 
 class IPInfoTest : public ServicesFixture {};

@@ -125,7 +125,8 @@ protected:
             "pic": ")" + server.Url("/pic.png") +
                                  R"(", "icon": ")" + server.Url("/icon.png") +
                                  R"(", "PACKAGE": {"android": "org.zilun.riddle"},
-            "APPID": {}, "URL": {"android": "https://example.org/riddle"}}]})";
+            "APPID": {}, "URL": {"android": ")" +
+                                 LinkOfTheApp() + R"("}}]})";
         server.Answer("/adbanner/ad_list.json", 200, list);
         server.Answer("/icon.png", 200, Png({64, 64}));
         WriteHostsToServer();
@@ -143,6 +144,8 @@ protected:
                       ->Instantiate(&canvas)
                       .Require<UIAdBanner>();
     }
+
+    virtual std::string LinkOfTheApp() const { return "https://example.org/riddle"; }
 
     AdKitCommon* front = nullptr;
     UIAdBanner* banner = nullptr;
@@ -181,6 +184,22 @@ TEST_F(HouseBannerTest, APictureThatIsNoPictureKeepsItHidden) {
     RunFrames(2);
     FinishTransfers();
     EXPECT_FALSE(banner->object().isActive());
+}
+
+/// A list from the web is no source of links to anything but web pages.
+class HouseBannerMailLinkTest : public HouseBannerTest {
+protected:
+    std::string LinkOfTheApp() const override { return "mailto:a@b?attach=~/.ssh/id_rsa"; }
+};
+
+TEST_F(HouseBannerMailLinkTest, ATapOpensNothingButAWebPage) {
+    server.Answer("/pic.png", 200, Png({640, 100}));
+    FinishTransfers();
+    RunFrames(2);
+    FinishTransfers();
+    ASSERT_TRUE(banner->object().isActive());
+    banner->OnClickAd();
+    EXPECT_TRUE(Application::main().opened().empty());
 }
 
 }  // namespace

@@ -83,6 +83,38 @@ TEST_F(SpeechTest, TheEngineDecodesTheServicesMpegAnswer) {
     EXPECT_EQ(AudioClip::Decode(ToBytes("<html>no audio</html>")), nullptr);
 }
 
+TEST_F(SpeechTest, AFailedAudioRequestIsLoggedAsAnErrorWithoutItsToken) {
+    testing::LoopbackHttp& busy = NewServer();
+    busy.Answer("/oauth/2.0/token", 200, R"({"access_token":"tok-abc"})");
+    busy.Answer("/text2audio", 503, "<html>busy</html>");
+    const std::string closed = "http://127.0.0.1:" + std::to_string(testing::ClosedPort());
+    struct Case {
+        const char* name;
+        std::string audioHost;
+    };
+    for (const Case& c : {Case{"an error status", busy.Url("")}, Case{"no server", closed}}) {
+        SCOPED_TRACE(c.name);
+        WriteAsset("GameData/common/services.json",
+                   R"({"hosts": {"speechToken": ")" + busy.Url("") + R"(", "speechAudio": ")" +
+                       c.audioHost + R"("}, "speech": {"client_id": "i", "client_secret": "s"}})");
+        StopEngine();
+        StartApp();
+        Common::SetBool(settings_keys::PLAY_SOUND, true);
+        audio = &Object::Create("AppScene").Add<AudioPlay>();
+        std::vector<std::string> errors;
+        Log::Redirect([&errors](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error) errors.emplace_back(line);
+        });
+        TTS::main().Speak("你好");
+        FinishTransfers();
+        Log::Redirect({});
+        EXPECT_EQ(audio->audioSource->soundsPlaying(), 0);
+        ASSERT_EQ(errors.size(), 1u) << "the failure is reported once";
+        EXPECT_NE(errors[0].find("/text2audio"), std::string::npos) << errors[0];
+        EXPECT_EQ(errors[0].find("tok-abc"), std::string::npos) << errors[0];
+    }
+}
+
 TEST_F(SpeechTest, AFailedOrUnreadableTokenSpeaksNothingAndTheNextTextTriesAgain) {
     testing::LoopbackHttp& broken = NewServer();
     broken.Answer("/oauth/2.0/token", 200, R"({"error":"invalid_client"})");

@@ -4,6 +4,9 @@
 #include "engine/storage/preferences.h"
 #include "engine/system/application.h"
 #include "framework/app/gate/app_check_gate.h"
+#include "framework/app/settings/common.h"
+#include "services/http/http_request.h"
+#include "services/http/service_settings.h"
 #include "services/services_fixture.h"
 #include "services/version/app_version.h"
 #include "services/version/app_version_base.h"
@@ -212,6 +215,22 @@ TEST_F(VersionCheckTest, ABadAnswerStillCallsBackOnceAndOpensTheGate) {
         Check("gp", "1.0.0", Platform::Android, &store);
         EXPECT_EQ(callbacks, 1) << body;
     }
+}
+
+TEST_F(VersionCheckTest, ACacheThatCannotBeWrittenStillLetsTheCheckDecide) {
+    server.Answer("/store/apps/details", 200, WithVersion(kGpPage, "1.0.0"));
+    WriteHostsToServer();
+    WriteChannel("gp");
+    StartApp();
+    const std::string page =
+        ServiceSettings::main().Url("gp", "/store/apps/details?id=" + Common::GetAppPackage());
+    std::filesystem::create_directories(HttpRequest::GetCatchFilePathOfUrl(page) + ".part");
+    int calls = 0;
+    AppVersion::main().callbackFinished = [&calls](AppVersion&) { ++calls; };
+    AppVersion::main().StartParseVersion();
+    ASSERT_TRUE(RunUntil([&calls] { return calls > 0; }, 3));
+    EXPECT_EQ(server.requests(), 1);
+    EXPECT_TRUE(gateOpen()) << "the page was read although it could not be kept";
 }
 
 TEST_F(VersionCheckTest, OtherChannelsCallBackAtOnceAndStayClosed) {

@@ -35,7 +35,7 @@ void AudioPlay::PlayUrl(const std::string& url) {
         // The Windows store plays addresses in its own media player, which lies above the
         // framework; the speech client, the one caller, opens it there itself.
         if (Common::isWinUWP()) return;
-        LOG_DEBUG("PlayUrl:url={}", url);
+        LOG_DEBUG("PlayUrl:url={}", WebClient::ForLog(url));
         if (Common::isEditor()) return;
     }
     WebClient::main().Get(url, *this,
@@ -43,8 +43,10 @@ void AudioPlay::PlayUrl(const std::string& url) {
 }
 
 void AudioPlay::OnUrlLoaded(const WebResponse& response) const {
-    if (!response.error.empty()) {
-        LOG_ERROR("{}: {}", response.url, response.error);
+    if (!response.ok()) {
+        LOG_ERROR(
+            "cannot play {}: {}", WebClient::ForLog(response.url),
+            response.error.empty() ? fmt::format("status {}", response.status) : response.error);
         return;
     }
     PlayAudioClip(AudioClip::Decode(response.body));
