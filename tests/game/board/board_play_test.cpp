@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "content/levels/parse/game_level_parse.h"
 #include "engine/base/error.h"
 #include "engine/canvas/image.h"
 #include "engine/system/driver.h"
 #include "engine/system/screen.h"
+#include "framework/app/settings/common.h"
 #include "framework/ui/widgets/ui_text.h"
 #include "game/board/answer/ui_word_answer.h"
 #include "game/board/answer/ui_word_list.h"
@@ -158,6 +160,30 @@ TEST_F(BoardPlayTest, AWheelBuiltAgainUnderTheFingerDropsThePathDrawnOnTheOldOne
     driver().Up(BesideLetters());
     EXPECT_EQ(list.GetItem(2).GetItem(0).GetStatus(), Status::LOCK);
     EXPECT_EQ(list.GetItem(1).GetItem(0).GetStatus(), Status::UNLOCK);
+}
+
+TEST_F(BoardPlayTest, AfterATipOpensALineTheWheelOffersTheNextOne) {
+    edition = "poem";
+    OpenGame(Size{1080, 1920}, 0);
+    UIWordList& list = *board<UIWordAnswer>().uiWordList;
+    const WordItemInfoPtr level = GameLevelParse::main().GetItemInfo();
+    ASSERT_GE(level->listAnswer.size(), 3u);
+
+    Common::SetGold(3);
+    TapObject("BtnTips");
+    Settle(0.5f);
+    ASSERT_TRUE(WonPopup());
+    TapObject("BtnClose");
+    Settle(1);
+    ASSERT_FALSE(WonPopup());
+    EXPECT_EQ(list.GetItem(0).GetItem(0).GetStatus(), Status::UNLOCK);
+
+    // The line after the one the tip opened is drawn on the wheel, and the one after it too.
+    Draw(LettersOf(level->listAnswer[1]));
+    EXPECT_EQ(list.GetItem(1).GetItem(0).GetStatus(), Status::UNLOCK);
+    Settle(1.5f);
+    Draw(LettersOf(level->listAnswer[2]));
+    EXPECT_EQ(list.GetItem(2).GetItem(0).GetStatus(), Status::UNLOCK);
 }
 
 TEST_F(BoardPlayTest, DrawingAPoemLineFillsItsBlanks) {
