@@ -3,6 +3,7 @@
 #include "content/levels/parse/game_level_parse.h"
 #include "engine/base/error.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/scroll_view.h"
 #include "engine/system/driver.h"
 #include "engine/system/screen.h"
 #include "framework/app/settings/common.h"
@@ -140,6 +141,44 @@ TEST_F(BoardPlayTest, AWordListFliesTheLettersIntoTheRowAndBuildsTheWheelAgain) 
     EXPECT_FALSE(screen().isWinPending());
     Draw(LettersOf("TEA"));
     EXPECT_TRUE(answers.CheckAllAnswerFinish());
+    EXPECT_TRUE(screen().isWinPending());
+}
+
+/// What the list shows: no row cut at its top edge, and no empty band below the content.
+void ExpectWholeRowsFromTheTop(const UIWordList& list, const std::string& when) {
+    const Rect view = list.transform().worldBounds();
+    const Rect content = list.objScrollContent->transform().worldBounds();
+    EXPECT_LE(content.min().y, view.min().y + 0.5f) << when << ": the bottom shows no content";
+    float topmost = -1e9f;
+    for (const Handle<UICellWord>& row : list.listItem) {
+        const Rect box = row->transform().worldBounds();
+        if (box.max().y > view.min().y && box.min().y < view.max().y) {
+            topmost = std::max(topmost, box.max().y);
+        }
+    }
+    EXPECT_LE(topmost, view.max().y + 0.5f) << when << ": the top row is cut";
+}
+
+TEST_F(BoardPlayTest, TheWordListScrollsByWholeRowsAndSettlesAfterTurning) {
+    UseAppKey("ZezeRazizez");
+    UsePlace(R"({"id": "chapter1", "game": "WordList", "gameId": "ZezeRazizez"})");
+    WriteAsset("GameRes/guanka/Chapter_1.txt", R"({"levels": [
+        {"l": "D|E|F|I|N|R", "r": "END|FIND|FINE|FIRE|RIDE|FRIEND", "e": ""}]})");
+    OpenGame();
+    UIWordList& list = *board<UIWordAnswer>().uiWordList;
+    ASSERT_EQ(list.count(), 6);
+    for (const char* word : {"END", "FIND", "FINE", "FIRE", "RIDE"}) {
+        Draw(LettersOf(word));
+        Settle(1.5f);
+        ExpectWholeRowsFromTheTop(list, word);
+    }
+    EXPECT_GT(list.scrollRect->offset().y, 0) << "the list has scrolled to the rows left";
+    for (const Size& turned : {Size{2048, 1536}, Size{1080, 1920}}) {
+        driver().Resize(turned);
+        Settle(1);
+        ExpectWholeRowsFromTheTop(list, "turned to " + std::to_string(turned.x));
+    }
+    Draw(LettersOf("FRIEND"));
     EXPECT_TRUE(screen().isWinPending());
 }
 
