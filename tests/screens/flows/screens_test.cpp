@@ -165,7 +165,8 @@ TEST_F(ScreensTest, ShopPaysEachVideoTapOnceAndTheShareOnPick) {
     EXPECT_EQ(Common::gold(), 35);
     EXPECT_EQ(fake->shared, (std::vector<std::string>{"weixin", "weixin"}));
 
-    // A video that ends after the shop has closed still pays its tap.
+    // Closing the shop clears what it owes: a video that reports only after it, or the next
+    // one played elsewhere, pays nothing.
     videoStatus = GameServices::AdStatus::SUCCESFULL;
     GameServices::AdFinished later;
     FinishLinks::main().showAdVideo = [&] { later = fake->finished; };
@@ -175,7 +176,7 @@ TEST_F(ScreensTest, ShopPaysEachVideoTapOnceAndTheShareOnPick) {
     RunFrames(2);
     ASSERT_TRUE(later);
     later(GameServices::AdType::VIDEO, GameServices::AdStatus::SUCCESFULL, "");
-    EXPECT_EQ(Common::gold(), 45);
+    EXPECT_EQ(Common::gold(), 35);
 }
 
 TEST_F(ScreensTest, RatingRowPaysOnceADay) {
@@ -392,6 +393,26 @@ TEST_F(HostVideoTest, AReviveWatchedToItsEndReplaysAndTheBannerListenerStays) {
 
     ads.AdBannerDidReceiveAd("1080:160");
     EXPECT_EQ(bannerAnswers, 1);
+}
+
+TEST_F(HostVideoTest, AShopVideoClosedBeforeItsEndLeavesNothingOwed) {
+    StartWithTestAdverts();
+    Common::SetGold(0);
+    ScreenRouter::main().ShowShop();
+    RunFrames(3);
+    TapOn(ShopVideoRow());
+    RunFrames(60);
+    Object* close = Scene::main().Find("BtnClose");
+    ASSERT_NE(close, nullptr) << "the test video is showing";
+    TapOn(*close);
+    RunFrames(2);
+    ShopViewController::main().Close();
+    RunFrames(2);
+
+    // The home's video, which pays nothing of its own, watched to its end.
+    FinishLinks::main().ShowAdVideo();
+    WatchToTheEnd();
+    EXPECT_EQ(Common::gold(), 0);
 }
 
 TEST_F(HostVideoTest, TheHostsTestVideoWatchedToItsEndPaysTheVideoRowOnce) {
