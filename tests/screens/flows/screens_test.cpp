@@ -373,6 +373,12 @@ protected:
         }
         throw std::runtime_error("the shop shows no row");
     }
+    void TapShopVideoWithNoCoins() {
+        Common::SetGold(0);
+        ScreenRouter::main().ShowShop();
+        RunFrames(3);
+        TapOn(ShopVideoRow());
+    }
     /// Plays the host's test video to its end.
     void WatchToTheEnd() { RunFrames(60 * (kTestVideoSeconds + 2)); }
 };
@@ -397,10 +403,7 @@ TEST_F(HostVideoTest, AReviveWatchedToItsEndReplaysAndTheBannerListenerStays) {
 
 TEST_F(HostVideoTest, AShopVideoClosedBeforeItsEndLeavesNothingOwed) {
     StartWithTestAdverts();
-    Common::SetGold(0);
-    ScreenRouter::main().ShowShop();
-    RunFrames(3);
-    TapOn(ShopVideoRow());
+    TapShopVideoWithNoCoins();
     RunFrames(60);
     Object* close = Scene::main().Find("BtnClose");
     ASSERT_NE(close, nullptr) << "the test video is showing";
@@ -417,10 +420,7 @@ TEST_F(HostVideoTest, AShopVideoClosedBeforeItsEndLeavesNothingOwed) {
 
 TEST_F(HostVideoTest, TheHostsTestVideoWatchedToItsEndPaysTheVideoRowOnce) {
     StartWithTestAdverts();
-    Common::SetGold(0);
-    ScreenRouter::main().ShowShop();
-    RunFrames(3);
-    TapOn(ShopVideoRow());
+    TapShopVideoWithNoCoins();
     WatchToTheEnd();
     EXPECT_EQ(Common::gold(), UIShop::GOLD_VIDEO);
     RunFrames(60);
