@@ -309,6 +309,22 @@ TEST_F(GameScreenTest, WithoutItsTemplateTheGamePageIsNotOpened) {
     EXPECT_EQ(navi.listController().size(), 1u) << "an empty page would leave no way back";
 }
 
+TEST_F(GameScreenTest, TheGameScreenIsBuiltFromTheTemplateThatThePlaceListNames) {
+    WriteRiddlePlace({"春风"});
+    WriteAsset("GameRes/place/place_list.json", R"({"places": [{"id": "t1", "game": "Text",
+        "gameId": "Riddle", "language": "riddle",
+        "prefab": "AppCommon/Prefab/Game/UIGamePlaced"}]})");
+    WriteResource(
+        "AppCommon/Prefab/Game/UIGamePlaced.xml",
+        R"(<Object name="UIGamePlaced" base="AppCommon/Prefab/Game/UIGameZezeRazizez"/>)");
+    OpenGame();
+    EXPECT_EQ(GameManager::main().pathGamePrefab, "AppCommon/Prefab/Game/UIGamePlaced");
+    EXPECT_EQ(screen().object().name, "UIGamePlaced");
+    Draw(LettersOf("春风"));
+    Settle(1.5f);
+    EXPECT_EQ(wins(), 1);
+}
+
 TEST_F(GameScreenTest, APlaceWithoutLevelsOpensEmptyAndBackStillWorks) {
     WriteAsset(
         "GameRes/place/place_list.json",
