@@ -91,7 +91,7 @@ void UIGameFail::LayOut() {
 
 void UIGameFail::OnClickBtnRevive() {
     if (AppCheckGate::appCheckHasFinished()) {
-        GameServices::main().SetAdFinishListener(WhileAlive(
+        GameServices::main().SetAdVideoFinishListener(WhileAlive(
             [this](GameServices::AdType type, GameServices::AdStatus status,
                    const std::string& str) { OnAdKitAdVideoFinish(type, status, str); }));
         FinishLinks::main().ShowAdVideo();

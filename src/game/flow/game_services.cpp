@@ -34,6 +34,15 @@ GameServices::AdStatus StatusOf(AdKitCommon::AdStatus status) {
     return GameServices::AdStatus::FAIL;
 }
 
+/// The advert front's form of a listener; none for none.
+AdKitCommon::OnAdKitFinishDelegate Forwarding(GameServices::AdFinished listener) {
+    if (!listener) return nullptr;
+    return [listener = std::move(listener)](AdKitCommon::AdType type, AdKitCommon::AdStatus status,
+                                            const std::string* str) {
+        listener(TypeOf(type), StatusOf(status), str ? *str : std::string());
+    };
+}
+
 }  // namespace
 
 GameServices& GameServices::main() { return *ServicesSlot::main().services; }
@@ -66,17 +75,14 @@ void GameServices::ShowAdVideo() {
 }
 
 void GameServices::SetAdFinishListener(AdFinished listener) {
-    AdKitCommon* ads = AdKitCommon::main();
-    if (!ads) return;
-    if (!listener) {
-        ads->callbackFinish = nullptr;
-        return;
+    if (AdKitCommon* ads = AdKitCommon::main())
+        ads->callbackFinish = Forwarding(std::move(listener));
+}
+
+void GameServices::SetAdVideoFinishListener(AdFinished listener) {
+    if (AdKitCommon* ads = AdKitCommon::main()) {
+        ads->callbackAdVideoFinish = Forwarding(std::move(listener));
     }
-    ads->callbackFinish = [listener = std::move(listener)](AdKitCommon::AdType type,
-                                                           AdKitCommon::AdStatus status,
-                                                           const std::string* str) {
-        listener(TypeOf(type), StatusOf(status), str ? *str : std::string());
-    };
 }
 
 std::string GameServices::ReviewUrl() { return AppVersion::main().strUrlComment(); }

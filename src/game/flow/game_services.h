@@ -29,8 +29,11 @@ public:
     /// Prepares and shows an interstitial, passing a chance of `rate` in 100.
     virtual void ShowAdInsert(int rate);
     virtual void ShowAdVideo();
-    /// Replaces the one listener of advert answers.
+    /// Replaces the one listener of banner, interstitial and native answers.
     virtual void SetAdFinishListener(AdFinished listener);
+    /// Replaces the one listener of rewarded-video answers, which the banner's listener never
+    /// hears.
+    virtual void SetAdVideoFinishListener(AdFinished listener);
     /// The store page on which the player rates the app; blank when there is none.
     virtual std::string ReviewUrl();
     virtual void OpenUrl(const std::string& url);

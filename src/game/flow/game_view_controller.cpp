@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "content/levels/parse/game_level_parse.h"
 #include "content/levels/place/level_manager.h"
+#include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/canvas/canvas.h"
 #include "engine/storage/preferences.h"
@@ -48,13 +50,29 @@ void GameViewController::DestroyUIAdBanner() {
 std::string GameViewController::GetGamePrefabName() { return "UIGame" + Common::appType(); }
 
 void GameViewController::LoadGame() {
+    // The place list may name the game screen's template: what it names is carried to the game
+    // manager before the template is chosen.
+    GameManager& game = GameManager::main();
+    if (const std::string named = PlaceListGamePrefab(); !Common::isBlankString(named)) {
+        game.pathGamePrefab = named;
+    }
     std::string path = std::string(dirRootPrefab) + "/" + GetGamePrefabName();
-    if (!Common::isBlankString(GameManager::main().pathGamePrefab)) {
+    if (!Common::isBlankString(game.pathGamePrefab)) {
         path = GameManager::main().pathGamePrefab;
     }
     LOG_DEBUG("strPrefab={}", path);
     gameBasePrefab = PrefabCache::main().Load(path);
     if (!gameBasePrefab) LOG_ERROR("LoadGame obj is null: no game screen at {}", path);
+}
+
+std::string GameViewController::PlaceListGamePrefab() {
+    try {
+        LevelManager::main().ParsePlaceList();
+    } catch (const Error& error) {
+        // The place list says so itself, with its file, wherever it is shown.
+        LOG_WARNING("the game screen's template takes its default: {}", error.what());
+    }
+    return GameLevelParse::main().pathGamePrefab;
 }
 
 UIGameBase* GameViewController::gameBase() { return main().gameBase_.get(); }

@@ -5,6 +5,7 @@
 #include "content/levels/parse/game_level_parse.h"
 #include "content/levels/place/language_manager.h"
 #include "content/levels/place/level_manager.h"
+#include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/template/schema.h"
 #include "engine/world/camera.h"
@@ -260,12 +261,29 @@ void UIGameZezeRazizez::DoGameWin(bool istips) {
     }
     LevelManager& levels = LevelManager::main();
     const ItemInfoPtr place = levels.GetPlaceItemInfo(levels.placeLevel);
-    std::string path = std::string(kWinPrefab) + (place ? place->gameId : std::string());
-    LOG_DEBUG("GameWin strPrefab={}", path);
-    if (!PrefabCache::main().Load(path)) path = kWinPrefabApp;
+    const std::string path = WonPrefabPath(place ? place->gameId : std::string());
+    if (path.empty()) {
+        // Nothing to show, so nothing to press: a won level goes on as its next button would.
+        if (!istips) levels.GotoNextLevel();
+        return;
+    }
     if (PopUpManager* popups = PopUpManager::main()) {
         popups->Show<UIViewPop>(path, nullptr, nullptr, true);
     }
+}
+
+std::string UIGameZezeRazizez::WonPrefabPath(const std::string& gameId) {
+    const std::string family = std::string(kWinPrefab) + gameId;
+    LOG_DEBUG("GameWin strPrefab={}", family);
+    // A template that is damaged is passed over as one that is missing.
+    for (const std::string& path : {family, std::string(kWinPrefabApp)}) {
+        try {
+            if (PrefabCache::main().Load(path)) return path;
+        } catch (const Error& error) {
+            LOG_ERROR("the won pop-up cannot be built: {}", error.what());
+        }
+    }
+    return {};
 }
 
 void UIGameZezeRazizez::OnLetterConnectDidUpdateItem(LetterConnect& lc,

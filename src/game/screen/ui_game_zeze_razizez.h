@@ -46,7 +46,12 @@ public:
     void PlacePartnerOverWheel() const;
     void UpdateGold() const;
     void OnGameWin() { DoGameWin(false); }
+    /// The won pop-up of the place's family, or the app's own when that cannot be loaded; the
+    /// level is then stored, paid and advertised unless `istips`. With neither template a won
+    /// level moves on to the next.
     void DoGameWin(bool istips);
+    /// The first of the family's won template and the app's own that loads; blank for neither.
+    static std::string WonPrefabPath(const std::string& gameId);
     void OnNotEnoughGold(bool isUpdate);
     void OnUIViewAlertFinished(UIViewAlert& alert, bool isYes);
     void OnClickGold() { ShowShop(); }

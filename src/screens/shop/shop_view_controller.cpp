@@ -93,28 +93,11 @@ void UIShop::OnCreate() {
 }
 
 void UIShop::InitAd() {
-    AdKitCommon* ads = AdKitCommon::main().get();
-    if (!ads) {
-        // Without the advert front (a test, a tool) the game services carry the answer.
-        GameServices::main().SetAdFinishListener(
-            [](GameServices::AdType type, GameServices::AdStatus status, const std::string& str) {
-                ShopRewards::main().OnAdKitAdVideoFinish(type, status, str);
-            });
-        return;
-    }
-    ads->callbackAdVideoFinish = [](AdKitCommon::AdType type, AdKitCommon::AdStatus status,
-                                    const std::string* str) {
-        using Status = GameServices::AdStatus;
-        const Status mapped = status == AdKitCommon::AdStatus::SUCCESFULL ? Status::SUCCESFULL
-                              : status == AdKitCommon::AdStatus::START    ? Status::START
-                              : status == AdKitCommon::AdStatus::CLOSE    ? Status::CLOSE
-                                                                          : Status::FAIL;
-        // Only videos pay; other kinds map to a type the rewards ignore.
-        const auto kind = type == AdKitCommon::AdType::VIDEO ? GameServices::AdType::VIDEO
-                                                             : GameServices::AdType::BANNER;
-        ShopRewards::main().OnAdKitAdVideoFinish(kind, mapped, str ? *str : std::string());
-    };
-    ads->InitAdVideo();
+    GameServices::main().SetAdVideoFinishListener(
+        [](GameServices::AdType type, GameServices::AdStatus status, const std::string& str) {
+            ShopRewards::main().OnAdKitAdVideoFinish(type, status, str);
+        });
+    if (AdKitCommon* ads = AdKitCommon::main().get()) ads->InitAdVideo();
 }
 
 void UIShop::OnFirstFrame() {

@@ -16,10 +16,15 @@ class UIImage;
 class UIText;
 
 /// The coins that the shop owes: a tap on the video row is owed its coins when that video
-/// finishes, a tap on the share row when a target is picked. Each tap is paid at most once, and
-/// the debt outlives the shop, so a video that ends after the shop has closed still pays.
+/// finishes, a tap on the share row when a target is picked. Each tap is paid at most once. A
+/// video that ends without its reward, or the shop's closing, clears the debt: the video listener
+/// stays the shop's after it closes, and would otherwise pay the next video played anywhere.
 class ShopRewards : public Singleton<ShopRewards> {
 public:
+    void Clear() {
+        videoGold.reset();
+        shareGold.reset();
+    }
     void OweForVideo(int gold) { videoGold = gold; }
     void OweForShare(int gold) { shareGold = gold; }
     /// The video listener: a finished video pays what its tap is owed; any other end of it
@@ -81,6 +86,7 @@ protected:
     void OnFrame() override;
     void OnApplicationPause(bool isPaused) override;
     void OnApplicationFocus(bool hasFocus) override;
+    void OnDestroy() override { ShopRewards::main().Clear(); }
 };
 
 class ShopViewController : public PopViewController, public Singleton<ShopViewController> {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "content/levels/parse/game_level_parse.h"
 #include "engine/base/error.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/scroll_view.h"
 #include "engine/system/driver.h"
 #include "engine/system/screen.h"
+#include "framework/app/settings/common.h"
 #include "framework/ui/widgets/ui_text.h"
 #include "game/board/answer/ui_word_answer.h"
 #include "game/board/answer/ui_word_list.h"
@@ -141,6 +144,44 @@ TEST_F(BoardPlayTest, AWordListFliesTheLettersIntoTheRowAndBuildsTheWheelAgain) 
     EXPECT_TRUE(screen().isWinPending());
 }
 
+/// What the list shows: no row cut at its top edge, and no empty band below the content.
+void ExpectWholeRowsFromTheTop(const UIWordList& list, const std::string& when) {
+    const Rect view = list.transform().worldBounds();
+    const Rect content = list.objScrollContent->transform().worldBounds();
+    EXPECT_LE(content.min().y, view.min().y + 0.5f) << when << ": the bottom shows no content";
+    float topmost = -1e9f;
+    for (const Handle<UICellWord>& row : list.listItem) {
+        const Rect box = row->transform().worldBounds();
+        if (box.max().y > view.min().y && box.min().y < view.max().y) {
+            topmost = std::max(topmost, box.max().y);
+        }
+    }
+    EXPECT_LE(topmost, view.max().y + 0.5f) << when << ": the top row is cut";
+}
+
+TEST_F(BoardPlayTest, TheWordListScrollsByWholeRowsAndSettlesAfterTurning) {
+    UseAppKey("ZezeRazizez");
+    UsePlace(R"({"id": "chapter1", "game": "WordList", "gameId": "ZezeRazizez"})");
+    WriteAsset("GameRes/guanka/Chapter_1.txt", R"({"levels": [
+        {"l": "D|E|F|I|N|R", "r": "END|FIND|FINE|FIRE|RIDE|FRIEND", "e": ""}]})");
+    OpenGame();
+    UIWordList& list = *board<UIWordAnswer>().uiWordList;
+    ASSERT_EQ(list.count(), 6);
+    for (const char* word : {"END", "FIND", "FINE", "FIRE", "RIDE"}) {
+        Draw(LettersOf(word));
+        Settle(1.5f);
+        ExpectWholeRowsFromTheTop(list, word);
+    }
+    EXPECT_GT(list.scrollRect->offset().y, 0) << "the list has scrolled to the rows left";
+    for (const Size& turned : {Size{2048, 1536}, Size{1080, 1920}}) {
+        driver().Resize(turned);
+        Settle(1);
+        ExpectWholeRowsFromTheTop(list, "turned to " + std::to_string(turned.x));
+    }
+    Draw(LettersOf("FRIEND"));
+    EXPECT_TRUE(screen().isWinPending());
+}
+
 TEST_F(BoardPlayTest, AWheelBuiltAgainUnderTheFingerDropsThePathDrawnOnTheOldOne) {
     OpenWordListLevel();
     UIWordList& list = *board<UIWordAnswer>().uiWordList;
@@ -158,6 +199,30 @@ TEST_F(BoardPlayTest, AWheelBuiltAgainUnderTheFingerDropsThePathDrawnOnTheOldOne
     driver().Up(BesideLetters());
     EXPECT_EQ(list.GetItem(2).GetItem(0).GetStatus(), Status::LOCK);
     EXPECT_EQ(list.GetItem(1).GetItem(0).GetStatus(), Status::UNLOCK);
+}
+
+TEST_F(BoardPlayTest, AfterATipOpensALineTheWheelOffersTheNextOne) {
+    edition = "poem";
+    OpenGame(Size{1080, 1920}, 0);
+    UIWordList& list = *board<UIWordAnswer>().uiWordList;
+    const WordItemInfoPtr level = GameLevelParse::main().GetItemInfo();
+    ASSERT_GE(level->listAnswer.size(), 3u);
+
+    Common::SetGold(3);
+    TapObject("BtnTips");
+    Settle(0.5f);
+    ASSERT_TRUE(WonPopup());
+    TapObject("BtnClose");
+    Settle(1);
+    ASSERT_FALSE(WonPopup());
+    EXPECT_EQ(list.GetItem(0).GetItem(0).GetStatus(), Status::UNLOCK);
+
+    // The line after the one the tip opened is drawn on the wheel, and the one after it too.
+    Draw(LettersOf(level->listAnswer[1]));
+    EXPECT_EQ(list.GetItem(1).GetItem(0).GetStatus(), Status::UNLOCK);
+    Settle(1.5f);
+    Draw(LettersOf(level->listAnswer[2]));
+    EXPECT_EQ(list.GetItem(2).GetItem(0).GetStatus(), Status::UNLOCK);
 }
 
 TEST_F(BoardPlayTest, DrawingAPoemLineFillsItsBlanks) {

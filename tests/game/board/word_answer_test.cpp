@@ -3,6 +3,7 @@
 #include "board_fixture.h"
 #include "engine/base/utf8.h"
 #include "engine/canvas/scroll_view.h"
+#include "framework/layout/layouts/lay_out_grid.h"
 #include "game/board/answer/ui_word_answer.h"
 #include "game/board/answer/ui_word_list.h"
 #include "game/board/answer/word_list_paging.h"
@@ -40,12 +41,31 @@ TEST(WordListPaging, RowsThatDoNotFitAPageGoIntoTwoColumnsButPoemLinesStayInOne)
     }
 }
 
-TEST(WordListPaging, ScrollsOnlyWhenARowWouldPassTheEndOfItsPage) {
-    EXPECT_LT(ScrollOffsetForRow(3, 1, 100, 500), 0);
-    EXPECT_FLOAT_EQ(ScrollOffsetForRow(4, 1, 100, 500), 300);  // the row before it at the top
-    EXPECT_LT(ScrollOffsetForRow(5, 1, 100, 500), 0);          // the top of the next page
-    EXPECT_FLOAT_EQ(ScrollOffsetForRow(8, 2, 100, 500), 300);  // two rows to a line
-    EXPECT_LT(ScrollOffsetForRow(7, 2, 100, 500), 0);
+TEST(WordListPaging, TheListScrollsByWholeLinesAndItsLastLineCanStandInView) {
+    // Ten lines of 90 with gaps of 10 in a list of 500: four whole lines show at a time.
+    const WordListLines lines = LayLines(10, 90, 10, 500);
+    EXPECT_FLOAT_EQ(lines.pitch, 100);
+    EXPECT_EQ(lines.lastTopLine, 6);
+    EXPECT_FLOAT_EQ(lines.contentHeight, 1100);  // 1010 of lines, padded to whole lines
+    EXPECT_FLOAT_EQ(lines.ShowLine(4, 0), 0);    // it ends exactly at the bottom
+    EXPECT_FLOAT_EQ(lines.ShowLine(5, 0), 400);  // the line before it at the top
+    EXPECT_FLOAT_EQ(lines.ShowLine(9, 400), 600);
+    EXPECT_FLOAT_EQ(lines.ShowLine(7, 600), 600);  // in view already
+    EXPECT_FLOAT_EQ(lines.ShowLine(0, 600), 0);
+    struct Case {
+        float offset, settled;
+    };
+    for (const Case c : {Case{640, 600}, Case{2000, 600}, Case{-50, 0}, Case{149, 100}}) {
+        EXPECT_FLOAT_EQ(lines.Settled(c.offset), c.settled) << c.offset;
+    }
+
+    // Lines that fit, exactly or with room to spare, and a list not laid out yet do not scroll.
+    for (const WordListLines& still :
+         {LayLines(3, 90, 10, 500), LayLines(4, 90, 10, 410), LayLines(4, 0, 0, 500)}) {
+        EXPECT_EQ(still.lastTopLine, 0);
+        EXPECT_FLOAT_EQ(still.contentHeight, still.listHeight);
+        EXPECT_FLOAT_EQ(still.Settled(120), 0);
+    }
 }
 
 class WordAnswerTest : public BoardFixture {
@@ -147,9 +167,10 @@ TEST_F(WordAnswerTest, PoemLinesStayInOneColumnThatScrollsToTheNextLine) {
 
     list.GotoListIndex(1);
     EXPECT_DOUBLE_EQ(list.scrollRect->offset().y, 0);
-    const int below = static_cast<int>(page / row);  // the first line that reaches the page's end
+    const float pitch = row + list.objScrollContent->Get<LayOutGrid>()->space.y;
+    const int below = static_cast<int>(page / pitch);  // the first line past the page's end
     list.GotoListIndex(below);
-    EXPECT_NEAR(list.scrollRect->offset().y, row * static_cast<float>(below - 1), 0.5);
+    EXPECT_NEAR(list.scrollRect->offset().y, pitch * static_cast<float>(below - 1), 0.5);
     // The line asked for now lies inside the list.
     const Rect shown = list.transform().worldBounds();
     const Rect line = list.GetItem(below).transform().worldBounds();

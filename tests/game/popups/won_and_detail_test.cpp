@@ -64,6 +64,21 @@ protected:
         return level;
     }
 
+    /// Opens the idiom of `level` as the favourites page does; `detail` is set once it is open.
+    static void OpenIdiomDetail(const WordItemInfo& level, UIDetailIdiom*& detail) {
+        auto favourite = std::make_shared<WordItemInfo>();
+        favourite->id = level.id;
+        favourite->dbInfo =
+            std::make_shared<IdiomItemInfo>(dynamic_cast<const IdiomItemInfo&>(*level.dbInfo));
+        PopUpManager::main()->Show<UIDetailIdiom>(
+            "AppCommon/Prefab/Game/Detail/UIDetailIdiom",
+            [&detail, favourite](UIDetailIdiom& opened) {
+                detail = &opened;
+                opened.UpdateItem(favourite);
+            },
+            nullptr);
+    }
+
     static std::string LoveTitle(const UIGamePopBase& pop) { return pop.btnAddLove->text(); }
     static bool IsOpen(const UIViewPop& pop) {
         for (auto* open : PopUpManager::main()->openPopups()) {
@@ -231,6 +246,12 @@ TEST_F(WonAndDetailTest, TheWordPopUpHasAButtonForEachWordAndEachOpensItsMeaning
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->textTitle->text(), level->listAnswer[0]);
     EXPECT_EQ(detail->textView->text().rfind(T("STR_TRANSLATION") + ":", 0), 0u);
+    // The card fits its few lines, and the text still stops above the button.
+    const Rect card = Driver::RectOf(detail->object());
+    EXPECT_LT(card.height, 0.8f * 1920 - 1);
+    EXPECT_LE(Driver::RectOf(detail->textView->object()).max().y,
+              Driver::RectOf(*detail->objLayoutBtn).min().y + 1);
+    EXPECT_GE(Driver::RectOf(detail->textView->object()).min().y, card.min().y);
     TapOn(detail->btnClose->object());
     EXPECT_FALSE(IsOpen(*detail));
     EXPECT_TRUE(IsOpen(*pop));
@@ -250,19 +271,8 @@ TEST_F(WonAndDetailTest, AnIdiomDetailShowsItsMeaningATenthOfASecondLaterAndDrop
     PlayFirstLevel("idiom");
     const WordItemInfoPtr level = CurrentLevel();
     DBLoveIdiom::main().AddItem(level->dbInfo);
-    auto favourite = std::make_shared<WordItemInfo>();
-    favourite->id = level->id;
-    favourite->dbInfo =
-        std::make_shared<IdiomItemInfo>(dynamic_cast<IdiomItemInfo&>(*level->dbInfo));
-
     UIDetailIdiom* detail = nullptr;
-    PopUpManager::main()->Show<UIDetailIdiom>(
-        "AppCommon/Prefab/Game/Detail/UIDetailIdiom",
-        [&detail, favourite](UIDetailIdiom& opened) {
-            detail = &opened;
-            opened.UpdateItem(favourite);
-        },
-        nullptr);
+    OpenIdiomDetail(*level, detail);
     Wait(0.05f);
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->textView->text(), "") << "not before a tenth of a second";
@@ -276,6 +286,36 @@ TEST_F(WonAndDetailTest, AnIdiomDetailShowsItsMeaningATenthOfASecondLaterAndDrop
     EXPECT_EQ(LoveTitle(*detail), T("STR_Detail_ADD_LOVE"));
     EXPECT_FALSE(DBLoveIdiom::main().IsItemExist(idiom));
 }
+
+/// Upright and on its side.
+class PopUpFitTest : public WonAndDetailTest, public ::testing::WithParamInterface<Size> {};
+
+TEST_P(PopUpFitTest, AnIdiomDetailFitsItsContentAsTheWonPopUpDoes) {
+    const Size screen = GetParam();
+    PlayFirstLevel("idiom", screen);
+    const WordItemInfoPtr level = CurrentLevel();
+    auto* won = Open<UIGameWinIdiom>("AppCommon/Prefab/Game/GameFinish/UIGameWinIdiom");
+    ASSERT_NE(won, nullptr);
+    const float wonHeight = Driver::RectOf(won->object()).height;
+    UIDetailIdiom* detail = nullptr;
+    OpenIdiomDetail(*level, detail);
+    Wait(0.5f);
+    ASSERT_NE(detail, nullptr);
+    const float full = 0.8f * static_cast<float>(screen.y);
+    const float detailHeight = Driver::RectOf(detail->object()).height;
+    EXPECT_LT(wonHeight, full - 1) << "the won pop-up fits";
+    EXPECT_LT(detailHeight, full - 1) << "so does the detail";
+    // Upright, both stand their buttons in one row under the same text: the cards match. On its
+    // side, the detail's shorter column of buttons may leave it lower.
+    if (screen.y > screen.x) {
+        EXPECT_NEAR(detailHeight, wonHeight, 2);
+    } else {
+        EXPECT_LE(detailHeight, wonHeight + 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PopUpFitTest,
+                         ::testing::Values(Size{1080, 1920}, Size{2048, 1536}));
 
 TEST_F(WonAndDetailTest, RiddleAndSayingDetailsShowTheirLines) {
     PlayFirstLevel("idiom");

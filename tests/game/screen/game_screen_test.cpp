@@ -131,6 +131,38 @@ TEST_F(GameScreenTest, AWinPendingWhenTheLevelIsBuiltAgainNeverRuns) {
     EXPECT_EQ(wins(), 1) << "the new build wins on its own";
 }
 
+/// A won template cut off halfway, as a damaged package leaves it.
+std::string CutInHalf(const std::string& xml) { return xml.substr(0, xml.size() / 2); }
+
+TEST_F(GameScreenTest, ABrokenWonTemplateGivesWayToTheAppsOwn) {
+    WriteRiddlePlace({"千里之行", "春风"});
+    WriteResource("AppCommon/Prefab/Game/GameFinish/UIGameWinRiddle.xml", CutInHalf(kWinXml));
+    WriteResource("App/Prefab/Game/GameFinish/UIGameWin.xml", kWinXml);
+    OpenGame();
+    Common::SetGold(5);
+    Draw(LettersOf("千里之行"));
+    Settle(1.5f);
+    EXPECT_EQ(wins(), 1);
+    EXPECT_EQ(Common::gold(), 6);
+    TapObject("BtnClose");
+    Settle(1);
+    EXPECT_EQ(wins(), 0);
+}
+
+TEST_F(GameScreenTest, WithNoWonTemplateToShowTheGameGoesOnToTheNextLevel) {
+    WriteRiddlePlace({"千里之行", "春风"});
+    WriteResource("AppCommon/Prefab/Game/GameFinish/UIGameWinRiddle.xml", CutInHalf(kWinXml));
+    WriteResource("App/Prefab/Game/GameFinish/UIGameWin.xml", CutInHalf(kWinXml));
+    OpenGame();
+    Draw(LettersOf("千里之行"));
+    Settle(1.5f);
+    EXPECT_EQ(LevelManager::main().gameLevelFinish(), 0);
+    EXPECT_EQ(LevelManager::main().gameLevel(), 1) << "the next level instead of a dead end";
+    Draw(LettersOf("春风"));
+    Settle(1.5f);
+    EXPECT_EQ(LevelManager::main().gameLevelFinish(), 1);
+}
+
 TEST_F(GameScreenTest, WrongWordsAndEmptyPressesJudgeNothing) {
     Open({"千里之行"});
     std::vector<int> wrong = LettersOf("千里之行");
@@ -307,6 +339,22 @@ TEST_F(GameScreenTest, WithoutItsTemplateTheGamePageIsNotOpened) {
     GameManager::main().GotoGame(&levelsPage);
     Settle(0.5f);
     EXPECT_EQ(navi.listController().size(), 1u) << "an empty page would leave no way back";
+}
+
+TEST_F(GameScreenTest, TheGameScreenIsBuiltFromTheTemplateThatThePlaceListNames) {
+    WriteRiddlePlace({"春风"});
+    WriteAsset("GameRes/place/place_list.json", R"({"places": [{"id": "t1", "game": "Text",
+        "gameId": "Riddle", "language": "riddle",
+        "prefab": "AppCommon/Prefab/Game/UIGamePlaced"}]})");
+    WriteResource(
+        "AppCommon/Prefab/Game/UIGamePlaced.xml",
+        R"(<Object name="UIGamePlaced" base="AppCommon/Prefab/Game/UIGameZezeRazizez"/>)");
+    OpenGame();
+    EXPECT_EQ(GameManager::main().pathGamePrefab, "AppCommon/Prefab/Game/UIGamePlaced");
+    EXPECT_EQ(screen().object().name, "UIGamePlaced");
+    Draw(LettersOf("春风"));
+    Settle(1.5f);
+    EXPECT_EQ(wins(), 1);
 }
 
 TEST_F(GameScreenTest, APlaceWithoutLevelsOpensEmptyAndBackStillWorks) {

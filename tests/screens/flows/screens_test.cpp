@@ -6,6 +6,7 @@
 #include "engine/canvas/image.h"
 #include "engine/graphics/texture.h"
 #include "engine/java/java_registry.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "framework/app/caches/prefab_cache.h"
 #include "framework/app/gate/app_check_gate.h"
@@ -38,7 +39,7 @@ namespace {
 /// Adverts that answer at once, as the host's test video does.
 class FakeServices : public GameServices {
 public:
-    void SetAdFinishListener(AdFinished listener) override { finished = std::move(listener); }
+    void SetAdVideoFinishListener(AdFinished listener) override { finished = std::move(listener); }
     void ShareWeb(const std::string& source, const std::string&, const std::string&,
                   const std::string&) override {
         shared.push_back(source);
@@ -164,7 +165,8 @@ TEST_F(ScreensTest, ShopPaysEachVideoTapOnceAndTheShareOnPick) {
     EXPECT_EQ(Common::gold(), 35);
     EXPECT_EQ(fake->shared, (std::vector<std::string>{"weixin", "weixin"}));
 
-    // A video that ends after the shop has closed still pays its tap.
+    // Closing the shop clears what it owes: a video that reports only after it, or the next
+    // one played elsewhere, pays nothing.
     videoStatus = GameServices::AdStatus::SUCCESFULL;
     GameServices::AdFinished later;
     FinishLinks::main().showAdVideo = [&] { later = fake->finished; };
@@ -174,7 +176,7 @@ TEST_F(ScreensTest, ShopPaysEachVideoTapOnceAndTheShareOnPick) {
     RunFrames(2);
     ASSERT_TRUE(later);
     later(GameServices::AdType::VIDEO, GameServices::AdStatus::SUCCESFULL, "");
-    EXPECT_EQ(Common::gold(), 45);
+    EXPECT_EQ(Common::gold(), 35);
 }
 
 TEST_F(ScreensTest, RatingRowPaysOnceADay) {
@@ -315,7 +317,20 @@ TEST_F(ScreensTest, HowToPlayOpensAndClosesAndEveryTemplateLoads) {
 namespace zilun {
 namespace {
 
-class GateClosedTest : public ScreensFixture {};
+/// The screens, with a way to open the game's fail pop-up.
+class FailPopupFixture : public ScreensFixture {
+protected:
+    UIGameFail& OpenFailPopup() {
+        UIGameFail* fail = nullptr;
+        PopUpManager::main()->Show<UIGameFail>("AppCommon/Prefab/Game/UIGameFail",
+                                               [&](UIGameFail& pop) { fail = &pop; }, {});
+        RunFrames(2);
+        if (!fail) throw std::runtime_error("the fail pop-up did not open");
+        return *fail;
+    }
+};
+
+class GateClosedTest : public FailPopupFixture {};
 
 TEST_F(GateClosedTest, SettingsKeepsThreeRowsAndTheFailPopupNoReviveWhileTheGateIsClosed) {
     // On "xiaomi" the gate stays closed until the store version check opens it.
@@ -331,15 +346,11 @@ TEST_F(GateClosedTest, SettingsKeepsThreeRowsAndTheFailPopupNoReviveWhileTheGate
                                       TAG_SETTING_SOUND}));
     SettingViewController::main().Close();
 
-    UIGameFail* fail = nullptr;
-    PopUpManager::main()->Show<UIGameFail>("AppCommon/Prefab/Game/UIGameFail",
-                                           [&](UIGameFail& pop) { fail = &pop; }, {});
-    RunFrames(2);
-    ASSERT_NE(fail, nullptr);
-    EXPECT_FALSE(fail->btnRevive->object().isActive());
+    UIGameFail& fail = OpenFailPopup();
+    EXPECT_FALSE(fail.btnRevive->object().isActive());
     // A revive without a video still replays the level.
-    fail->OnClickBtnRevive();
-    EXPECT_TRUE(fail->isClosing());
+    fail.OnClickBtnRevive();
+    EXPECT_TRUE(fail.isClosing());
 }
 
 }  // namespace
@@ -348,25 +359,69 @@ TEST_F(GateClosedTest, SettingsKeepsThreeRowsAndTheFailPopupNoReviveWhileTheGate
 namespace zilun {
 namespace {
 
-class HostVideoTest : public ScreensFixture {};
+class HostVideoTest : public FailPopupFixture {
+protected:
+    void StartWithTestAdverts() {
+        StartScreens({1080, 1920}, false, Platform::Android);
+        RegisterAdHost(JavaRegistry::main(), true);
+        sceneRoot().object().Add<AdKitCommon>();
+    }
+    /// The first row of the open shop: the video.
+    Object& ShopVideoRow() const {
+        for (Object* obj : ShopViewController::main().ui->object().Subtree()) {
+            if (obj->Get<UICellItemBase>() && obj->isActiveInScene()) return *obj;
+        }
+        throw std::runtime_error("the shop shows no row");
+    }
+    void TapShopVideoWithNoCoins() {
+        Common::SetGold(0);
+        ScreenRouter::main().ShowShop();
+        RunFrames(3);
+        TapOn(ShopVideoRow());
+    }
+    /// Plays the host's test video to its end.
+    void WatchToTheEnd() { RunFrames(60 * (kTestVideoSeconds + 2)); }
+};
+
+TEST_F(HostVideoTest, AReviveWatchedToItsEndReplaysAndTheBannerListenerStays) {
+    StartWithTestAdverts();
+    AdKitCommon& ads = *AdKitCommon::main();
+    int bannerAnswers = 0;
+    // As the game screen listens for its banner.
+    ads.callbackFinish = [&](AdKitCommon::AdType, AdKitCommon::AdStatus, const std::string*) {
+        ++bannerAnswers;
+    };
+    UIGameFail& fail = OpenFailPopup();
+    ASSERT_TRUE(fail.btnRevive->object().isActiveInScene());
+    TapOn(fail.btnRevive->object());
+    WatchToTheEnd();
+    EXPECT_TRUE(PopUpManager::main()->openPopups().empty()) << "the revive closes the pop-up";
+
+    ads.AdBannerDidReceiveAd("1080:160");
+    EXPECT_EQ(bannerAnswers, 1);
+}
+
+TEST_F(HostVideoTest, AShopVideoClosedBeforeItsEndLeavesNothingOwed) {
+    StartWithTestAdverts();
+    TapShopVideoWithNoCoins();
+    RunFrames(60);
+    Object* close = Scene::main().Find("BtnClose");
+    ASSERT_NE(close, nullptr) << "the test video is showing";
+    TapOn(*close);
+    RunFrames(2);
+    ShopViewController::main().Close();
+    RunFrames(2);
+
+    // The home's video, which pays nothing of its own, watched to its end.
+    FinishLinks::main().ShowAdVideo();
+    WatchToTheEnd();
+    EXPECT_EQ(Common::gold(), 0);
+}
 
 TEST_F(HostVideoTest, TheHostsTestVideoWatchedToItsEndPaysTheVideoRowOnce) {
-    StartScreens({1080, 1920}, false, Platform::Android);
-    RegisterAdHost(JavaRegistry::main(), true);
-    sceneRoot().object().Add<AdKitCommon>();
-    Common::SetGold(0);
-    ScreenRouter::main().ShowShop();
-    RunFrames(3);
-    Object* videoRow = nullptr;
-    for (Object* obj : ShopViewController::main().ui->object().Subtree()) {
-        if (obj->Get<UICellItemBase>() && obj->isActiveInScene()) {
-            videoRow = obj;
-            break;
-        }
-    }
-    ASSERT_NE(videoRow, nullptr);
-    TapOn(*videoRow);
-    RunFrames(60 * (kTestVideoSeconds + 2));
+    StartWithTestAdverts();
+    TapShopVideoWithNoCoins();
+    WatchToTheEnd();
     EXPECT_EQ(Common::gold(), UIShop::GOLD_VIDEO);
     RunFrames(60);
     EXPECT_EQ(Common::gold(), UIShop::GOLD_VIDEO);

@@ -109,10 +109,14 @@ bool UIWordAnswer::CheckAllAnswerFinish() {
 void UIWordAnswer::OnTips() {
     UIWordList* list = uiWordList.get();
     if (!list) return;
-    if (UICellWord* row = list->GetFirstLockItem()) {
-        row->SetStatus(UILetterItem::Status::UNLOCK);
-        ++indexAnswer;
-    }
+    UICellWord* row = list->GetFirstLockItem();
+    if (!row) return;
+    row->SetStatus(UILetterItem::Status::UNLOCK);
+    ++indexAnswer;
+    // As after a found word: the wheel offers what is left to find. Without this it kept the
+    // letters of the row just opened, and a list that gives each row its own letters (a poem's
+    // lines) could no longer be finished.
+    if (indexAnswer < list->count()) OnFlightLanded();
 }
 
 }  // namespace zilun

@@ -25,7 +25,7 @@ public:
     void UpdateItem();
     void OnRightAnswer(int idx) override;
     bool CheckAllAnswerFinish() override;
-    /// Opens the first locked row, without a flight or a new wheel.
+    /// Opens the first locked row, without a flight, and builds the wheel for the next word.
     void OnTips() override;
     void SetWheel(LetterConnect* wheel, UILetterConnect* partner) override;
 

@@ -99,17 +99,37 @@ void UIWordList::UpdatePaging() {
     LOG_DEBUG("len = {} row_display={} rctran.rect.height={} h_item={}", answers, cellOnePage, H,
               h);
     if (!objScrollContent) return;
-    // The rows stand in lines of colTotal. The content is as tall as those lines, and never
-    // shorter than the list, in whose middle a short list then stands.
+    // The rows stand in lines of colTotal. The content is never shorter than the list, in whose
+    // middle a short list then stands; a long one is longer by whole lines.
     const int lines = (answers + colTotal - 1) / colTotal;
     LayOutGrid* grid = objScrollContent->Get<LayOutGrid>();
-    const float gap = grid ? grid->space.y : 0;
-    const float block = h * static_cast<float>(lines) + gap * static_cast<float>(lines + 1);
-    SetContentHeight(std::max(H, block));
+    lines_ = LayLines(lines, h, grid ? grid->space.y : 0, H);
+    lineCount_ = lines;
+    SetContentHeight(lines_.contentHeight);
     if (grid) {
         grid->row = std::max(lines, 1);
         grid->col = colTotal;
     }
+}
+
+void UIWordList::AlignLinesToTop() const {
+    // The grid centres its lines in the content; a content longer than they are keeps its spare
+    // below them, so that each whole-line offset starts a line at the top.
+    const float block = lines_.gap + lines_.pitch * static_cast<float>(lineCount_);
+    const float spare = lines_.contentHeight - block;
+    if (spare <= 0) return;
+    for (const Handle<UICellWord>& row : listItem) {
+        if (row) row->transform().anchoredPosition.y += spare / 2;
+    }
+}
+
+void UIWordList::SettleScroll() {
+    // A new size (a turn of the screen, the banner) changes the lines and the range: the line at
+    // the top stays there, as far as the new range allows.
+    if (!scrollRect || !scrollRect->content) return;
+    const auto now = static_cast<float>(scrollRect->offset().y);
+    const float settled = lines_.Settled(now);
+    if (std::abs(settled - now) > 0.01f) scrollRect->ScrollTo({0, settled});
 }
 
 void UIWordList::LayOut() {
@@ -128,7 +148,9 @@ void UIWordList::LayOut() {
     }
     if (objScrollContent) {
         if (LayOutGrid* layout = objScrollContent->Get<LayOutGrid>()) layout->LayOut();
+        if (!listItem.empty()) AlignLinesToTop();
     }
+    SettleScroll();
 }
 
 UICellWord& UIWordList::GetItem(int idx) const {
@@ -171,17 +193,18 @@ void UIWordList::SetContentHeight(float h) const {
 }
 
 void UIWordList::GotoListIndex(int idx) {
-    const float h = RowHeight();
-    const float offset = ScrollOffsetForRow(idx, colTotal, h, ListHeight());
-    if (offset >= 0) {
-        if (scrollRect) {
-            scrollRect->ScrollTo({0, offset});
-        } else if (objScrollContent) {
-            objScrollContent->transform().anchoredPosition = {0, offset};
-        }
+    if (lineCount_ <= 0) return;
+    const int line = std::clamp(idx / std::max(colTotal, 1), 0, lineCount_ - 1);
+    if (scrollRect && scrollRect->content) {
+        const auto now = static_cast<float>(scrollRect->offset().y);
+        scrollRect->ScrollTo({0, lines_.ShowLine(line, now)});
+    } else if (objScrollContent) {
+        Transform& content = objScrollContent->transform();
+        content.anchoredPosition = {0, lines_.ShowLine(line, content.anchoredPosition.y)};
     }
     if (objScrollContent) {
-        LOG_DEBUG("GotoListIndex y={} h={}", objScrollContent->transform().anchoredPosition.y, h);
+        LOG_DEBUG("GotoListIndex y={} h={}", objScrollContent->transform().anchoredPosition.y,
+                  lines_.rowHeight);
     }
 }
 

@@ -35,7 +35,7 @@ public:
     UICellWord* GetFirstLockItem() const;
     void SetStatus(int idx, UILetterItem::Status st) const { GetItem(idx).SetStatus(st); }
     void SetContentHeight(float h) const;
-    /// Scrolls so that row `idx` shows, once it would pass the end of its page.
+    /// Scrolls by whole lines so that row `idx` shows, with the line before it at the top.
     void GotoListIndex(int idx);
     void SetScrollViewPage(int page);
     void Clear();
@@ -59,8 +59,13 @@ private:
     float ListHeight() const;
     /// Works the paging out again for the list's present size.
     void UpdatePaging();
+    void AlignLinesToTop() const;
+    /// Puts the scroll on the whole line nearest to where it is, within the present range.
+    void SettleScroll();
 
     bool isWordList_ = false;
+    WordListLines lines_;
+    int lineCount_ = 0;
 };
 
 }  // namespace zilun

@@ -42,13 +42,37 @@ WordListPaging PageWordList(int count, float rowHeight, float listHeight, bool i
     return paging;
 }
 
-float ScrollOffsetForRow(int idx, int colTotal, float rowHeight, float listHeight) {
-    if (rowHeight <= 0 || listHeight <= 0) return -1;
-    const int line = idx / std::max(colTotal, 1);  // rows stand colTotal to a line
-    const float top = rowHeight * static_cast<float>(line);
-    const float pageEnd = listHeight * (std::floor(top / listHeight) + 1);
-    if (top < pageEnd - rowHeight) return -1;
-    return top - rowHeight;
+WordListLines LayLines(int lines, float rowHeight, float gap, float listHeight) {
+    WordListLines laid;
+    laid.gap = std::max(gap, 0.0f);
+    laid.rowHeight = std::max(rowHeight, 0.0f);
+    laid.listHeight = std::max(listHeight, 0.0f);
+    laid.pitch = laid.rowHeight + laid.gap;
+    lines = std::max(lines, 0);
+    const float block = laid.gap + laid.pitch * static_cast<float>(lines);
+    laid.contentHeight = laid.listHeight;
+    if (laid.pitch <= 0 || block <= laid.listHeight) return laid;
+    // A hair of rounding must not cost a line more.
+    laid.lastTopLine = static_cast<int>(std::ceil((block - laid.listHeight) / laid.pitch - 1e-3f));
+    laid.contentHeight = laid.listHeight + laid.pitch * static_cast<float>(laid.lastTopLine);
+    return laid;
+}
+
+float WordListLines::OffsetOfTopLine(int line) const {
+    return pitch * static_cast<float>(std::clamp(line, 0, lastTopLine));
+}
+
+float WordListLines::Settled(float offset) const {
+    if (pitch <= 0) return 0;
+    return OffsetOfTopLine(static_cast<int>(std::lround(offset / pitch)));
+}
+
+float WordListLines::ShowLine(int line, float offset) const {
+    if (pitch <= 0) return offset;
+    const float top = gap + pitch * static_cast<float>(line);
+    if (top >= offset - 0.5f && top + rowHeight <= offset + listHeight + 0.5f) return offset;
+    const int fit = static_cast<int>(std::floor((listHeight - gap + 0.5f) / pitch));
+    return OffsetOfTopLine(fit >= 2 ? line - 1 : line);
 }
 
 }  // namespace zilun

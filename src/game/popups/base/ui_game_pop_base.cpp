@@ -253,6 +253,13 @@ void UIGamePopBase::ShowIdiom(const IdiomItemInfo* idiom, const ItemInfoPtr& tab
     SetBody(IdiomBody(idiom, tab ? tab->id : ""));
 }
 
+std::vector<std::string> UIGamePopBase::IdiomTabBodies() const {
+    const auto* idiom = RecordOf<IdiomItemInfo>(infoItem.get());
+    if (!idiom) return {};
+    return {IdiomBody(idiom, KEY_GAMEWIN_INFO_TRANSLATION),
+            IdiomBody(idiom, KEY_GAMEWIN_INFO_ALBUM)};
+}
+
 void UIGamePopBase::AddTabItems(std::initializer_list<const char*> keys) const {
     UISegment* tabs = uiSegment.get();
     if (!tabs) return;

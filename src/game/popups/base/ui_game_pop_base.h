@@ -111,6 +111,8 @@ protected:
     void SetUpIdiomCard();
     /// An idiom's title and pronunciation, and the body of `tab`.
     void ShowIdiom(const IdiomItemInfo* idiom, const ItemInfoPtr& tab);
+    /// The bodies of an idiom's tabs, so that its card fits the longest; none before it is known.
+    std::vector<std::string> IdiomTabBodies() const;
     /// Adds the tabs, then selects the first and shows its text.
     void AddTabs(std::initializer_list<const char*> keys);
     /// Adds the tabs without selecting one.

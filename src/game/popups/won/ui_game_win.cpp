@@ -56,12 +56,7 @@ void UIGameWinIdiom::UpdateText(const ItemInfoPtr& tab) {
     UIGameWinBase::UpdateText(tab);
 }
 
-std::vector<std::string> UIGameWinIdiom::TabBodies() const {
-    if (!infoItem) return {};
-    const auto* idiom = RecordOf<IdiomItemInfo>(infoItem.get());
-    return {IdiomBody(idiom, KEY_GAMEWIN_INFO_TRANSLATION),
-            IdiomBody(idiom, KEY_GAMEWIN_INFO_ALBUM)};
-}
+std::vector<std::string> UIGameWinIdiom::TabBodies() const { return IdiomTabBodies(); }
 
 LoveStore UIGameWinIdiom::love() const { return LoveStore::Of(DBLoveIdiom::main()); }
 
