@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "framework/app/settings/common.h"
+#include "framework/ui/alert/ui_view_alert.h"
 #include "framework/ui/widgets/ui_button.h"
 #include "framework/ui/widgets/ui_image.h"
 #include "framework/ui/widgets/ui_text.h"
@@ -45,6 +46,12 @@ protected:
         Object* shown = Shown(button);
         if (!shown) return nullptr;
         return shown->Get<UIButton>()->imageBg->image->sprite.texture;
+    }
+
+    /// The alert that opened last, once it is on screen.
+    static UIViewAlert* ShownAlert() {
+        Object* shown = Shown("UIViewAlert");
+        return shown ? shown->Get<UIViewAlert>() : nullptr;
     }
 
     void ChooseLanguage(const char* shownName) {
@@ -101,6 +108,33 @@ TEST_F(HomeSettingsTest, TheHomesSwitchesShowWhatTheSettingsTurned) {
     TapNamed("BtnMusic");
     EXPECT_TRUE(Common::GetBool("KEY_BACKGROUND_MUSIC"));
     EXPECT_TRUE(LookOf("BtnMusic") == on);
+}
+
+TEST_F(HomeSettingsTest, TheVersionRowWithNoNewerVersionSaysTheGameIsUpToDate) {
+    struct Case {
+        const char* language;
+        const char* title;
+        const char* message;
+        const char* yes;
+    };
+    // No store is configured, so no newer version is known.
+    StartGame("idiom");
+    for (const Case& c : {Case{"中文", "版本更新", "已经是最新版本了。", "确定"},
+                          Case{"English", "Updates", "You have the latest version.", "OK"}}) {
+        ChooseLanguage(c.language);
+        TapNamed("BtnSetting");
+        ASSERT_NE(Row(TAG_SETTING_VERSION), nullptr);
+        TapOn(Row(TAG_SETTING_VERSION)->object());
+        UIViewAlert* alert = ShownAlert();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->textTitle->text(), c.title);
+        EXPECT_EQ(alert->textMsg->text(), c.message);
+        EXPECT_EQ(alert->btnYes->text(), c.yes);
+        EXPECT_FALSE(alert->btnNo->object().isActive());
+        TapOn(alert->btnYes->object());
+        EXPECT_EQ(ShownAlert(), nullptr);
+        TapNamed("BtnBack");
+    }
 }
 
 }  // namespace
