@@ -275,5 +275,27 @@ TEST_F(AlertTest, NoButtonAnswersOnceAndTheBoxStaysSquare) {
     EXPECT_EQ(answers.size(), 1u);
 }
 
+TEST_F(AlertTest, TheButtonsShareTheCardsMiddleAndALoneYesStandsInIt) {
+    for (const bool withNo : {true, false}) {
+        SCOPED_TRACE(withNo ? "yes and no" : "yes alone");
+        ViewAlertManager::main().ShowFull("Title", "Message", "Yes", "No", withNo, "key",
+                                          Recorder());
+        RunFrames(2);
+        UIViewAlert& alert = *OpenAlerts().back();
+        const float middle = alert.objContent->transform().worldBounds().centre().x;
+        const Rect yes = alert.btnYes->transform().worldBounds();
+        if (withNo) {
+            const Rect no = alert.btnNo->transform().worldBounds();
+            EXPECT_LT(no.max().x, yes.min().x) << "no on the left, yes on the right";
+            EXPECT_NEAR((no.min().x + yes.max().x) / 2, middle, 1.0f);
+        } else {
+            EXPECT_NEAR(yes.centre().x, middle, 1.0f);
+        }
+        TapOn(alert.btnYes->object());
+        driver().Wait(0.6);
+    }
+    EXPECT_EQ(answers, (std::vector<Answer>{{"key", true}, {"key", true}}));
+}
+
 }  // namespace
 }  // namespace zilun

@@ -137,5 +137,32 @@ TEST_F(HomeSettingsTest, TheVersionRowWithNoNewerVersionSaysTheGameIsUpToDate) {
     }
 }
 
+TEST_F(HomeSettingsTest, TheSettingsDimTheWholeHomeBehindThem) {
+    // As under every other pop-up: a dark veil over the whole screen, under the card, also once
+    // the screen has turned.
+    const auto dimmed = [](Size screen) {
+        UISettingControllerBase* settings = SettingViewController::main().uiSetting.get();
+        if (!settings) return false;
+        for (Object* part : settings->object().Subtree()) {
+            const auto* image = part->Get<Image>();
+            if (!image || !part->isActiveInScene() || image->color.a < 0.5f) continue;
+            const Rect rect = Driver::RectOf(*part);
+            const Color c = image->color;
+            if (rect.min().x <= 0 && rect.min().y <= 0 &&
+                rect.max().x >= static_cast<float>(screen.x) &&
+                rect.max().y >= static_cast<float>(screen.y) && c.r + c.g + c.b < 1.0f) {
+                return true;
+            }
+        }
+        return false;
+    };
+    StartGame("idiom");
+    TapNamed("BtnSetting");
+    EXPECT_TRUE(dimmed({1080, 1920}));
+    driver().Resize({2048, 1536});
+    Wait(0.5f);
+    EXPECT_TRUE(dimmed({2048, 1536}));
+}
+
 }  // namespace
 }  // namespace zilun
