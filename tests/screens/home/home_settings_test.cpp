@@ -1,9 +1,11 @@
 #include <string>
 
+#include "engine/audio/sound.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "framework/app/settings/common.h"
+#include "framework/app/sound/audio_play.h"
 #include "framework/ui/alert/ui_view_alert.h"
 #include "framework/ui/widgets/ui_button.h"
 #include "framework/ui/widgets/ui_image.h"
@@ -108,6 +110,21 @@ TEST_F(HomeSettingsTest, TheHomesSwitchesShowWhatTheSettingsTurned) {
     TapNamed("BtnMusic");
     EXPECT_TRUE(Common::GetBool("KEY_BACKGROUND_MUSIC"));
     EXPECT_TRUE(LookOf("BtnMusic") == on);
+}
+
+TEST_F(HomeSettingsTest, MusicIsOnFromTheStartAndTheSwitchesGiveItBack) {
+    StartGame("idiom");
+    ASSERT_TRUE(Common::GetBool("KEY_BACKGROUND_MUSIC"));
+    MusicBgPlay* music = MusicBgPlay::main().get();
+    ASSERT_NE(music, nullptr);
+    // The shipped music, not a silent source.
+    ASSERT_NE(music->audioSource->clip, nullptr);
+    EXPECT_EQ(music->audioSource->clip->name(), "AppCommon/Audio/Bg");
+
+    music->audioSource->clip = nullptr;
+    TapNamed("BtnMusic");
+    TapNamed("BtnMusic");
+    EXPECT_NE(music->audioSource->clip, nullptr) << "switched on again, the music plays";
 }
 
 TEST_F(HomeSettingsTest, TheVersionRowWithNoNewerVersionSaysTheGameIsUpToDate) {
