@@ -5,6 +5,7 @@ import io
 import os
 import sqlite3
 import struct
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -303,6 +304,48 @@ class ContentCheckTest(BuildTestCase):
         finally:
             build_assets.check_editions.check_editions = original
         self.assertEqual(checked, [["idiom", "riddle"], ["riddle"]])
+
+
+class ShippedMusicTest(unittest.TestCase):
+    """The background music as the build makes it from its recipe, decoded again."""
+
+    RATE = 44100
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        out = Path(cls.folder.name) / "Bg.ogg"
+        build_assets.convert_sox((SOURCE / "resources/AppCommon/Audio/Bg.ogg.sox",), out)
+        raw = subprocess.run(["sox", str(out), "-t", "s16", "-r", str(cls.RATE), "-c", "1", "-"],
+                             capture_output=True, check=True).stdout
+        cls.samples = struct.unpack(f"<{len(raw) // 2}h", raw)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def peak(self, samples):
+        return max(abs(value) for value in samples) / 32768
+
+    def test_it_is_a_tune_long_enough_to_loop(self):
+        self.assertGreater(len(self.samples) / self.RATE, 20)
+        # Something sounds in every quarter of the clip.
+        quarter = len(self.samples) // 4
+        for i in range(4):
+            self.assertGreater(self.peak(self.samples[i * quarter:(i + 1) * quarter]), 0.01, i)
+
+    def test_it_joins_its_own_start_without_a_click(self):
+        # Played again from the start, the last samples run into the first ones: both lie in
+        # silence (below -60 dB), so the join has no step.
+        edge = self.RATE // 100
+        self.assertLess(self.peak(self.samples[-edge:]), 0.001)
+        self.assertLess(self.peak(self.samples[:edge]), 0.001)
+        self.assertLess(abs(self.samples[-1] - self.samples[0]) / 32768, 0.001)
+
+    def test_it_sits_under_the_effects(self):
+        peak = self.peak(self.samples)
+        self.assertGreater(peak, 0.05)
+        self.assertLess(peak, 0.2)
 
 
 if __name__ == "__main__":

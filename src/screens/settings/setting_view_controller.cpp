@@ -42,6 +42,7 @@ ZILUN_COMPONENT(UISettingControllerBase, UITableViewControllerBase) {
     schema.Field("textTitle", &UISettingControllerBase::textTitle);
     schema.Field("imageBar", &UISettingControllerBase::imageBar);
     schema.Field("btnBack", &UISettingControllerBase::btnBack);
+    schema.Field("imageBg", &UISettingControllerBase::imageBg);
     schema.Handler("OnClickBtnBack", &UISettingControllerBase::OnClickBtnBack);
 }
 
@@ -175,6 +176,11 @@ void UISettingControllerBase::OnFrame() {
     UIViewController* con = controller();
     if (con && con->IsBackKeyForMe()) OnClickBtnBack();
     if (Device::isDeviceDidRotation()) LayOut();
+}
+
+void UISettingControllerBase::LayOut() {
+    LayOutInternal();
+    if (imageBg) screen_kit::CoverCanvas(imageBg->transform());
 }
 
 void UISettingControllerBase::OnClickBtnBack() {

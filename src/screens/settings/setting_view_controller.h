@@ -58,7 +58,8 @@ public:
         "STR_KEYNAME_VIEWALERT_UPDATE_VERSION";
     static constexpr int kHeightCell = 160;
 
-    void LayOut() override { LayOutInternal(); }
+    /// Lays the rows out and spreads the veil over the whole canvas.
+    void LayOut() override;
     /// Rebuilds the rows; the rating and version rows only once the store-review gate is open.
     virtual void UpdateItem();
     void OnCellItemDidClick(UICellItemBase& item) override;
@@ -74,6 +75,8 @@ public:
     Handle<UIText> textTitle;
     Handle<UIImage> imageBar;
     Handle<UIButton> btnBack;
+    /// The dark veil over what the settings cover, as under every pop-up.
+    Handle<Image> imageBg;
 
 protected:
     void OnCreate() override;

@@ -275,5 +275,54 @@ TEST_F(AlertTest, NoButtonAnswersOnceAndTheBoxStaysSquare) {
     EXPECT_EQ(answers.size(), 1u);
 }
 
+TEST_F(AlertTest, TheButtonsShareTheCardsMiddleAndALoneYesStandsInIt) {
+    for (const bool withNo : {true, false}) {
+        SCOPED_TRACE(withNo ? "yes and no" : "yes alone");
+        ViewAlertManager::main().ShowFull("Title", "Message", "Yes", "No", withNo, "key",
+                                          Recorder());
+        RunFrames(2);
+        UIViewAlert& alert = *OpenAlerts().back();
+        const float middle = alert.objContent->transform().worldBounds().centre().x;
+        const Rect yes = alert.btnYes->transform().worldBounds();
+        if (withNo) {
+            const Rect no = alert.btnNo->transform().worldBounds();
+            EXPECT_LT(no.max().x, yes.min().x) << "no on the left, yes on the right";
+            EXPECT_NEAR((no.min().x + yes.max().x) / 2, middle, 1.0f);
+        } else {
+            EXPECT_NEAR(yes.centre().x, middle, 1.0f);
+        }
+        TapOn(alert.btnYes->object());
+        driver().Wait(0.6);
+    }
+    EXPECT_EQ(answers, (std::vector<Answer>{{"key", true}, {"key", true}}));
+}
+
+TEST_F(AlertTest, AReceiverThatOpensTheNextAlertKeepsRunningToItsEnd) {
+    // Watched from outside the handler, which must not read its own captures once they may be
+    // gone: the token lives as long as the handler's closure.
+    // gone: the token lives as long as the handler's closure. Under the address sanitizer the
+    // handler's last words, read after it opened the next alert, also show a freed closure.
+    static std::weak_ptr<int> closure;
+    static bool aliveAfterShowing = false;
+    static std::string heard;
+    auto token = std::make_shared<int>(1);
+    closure = token;
+    const std::string words = "the first alert's answer, heard to its end";
+    ViewAlertManager::main().ShowFull(
+        "First", "?", "Yes", "No", true, "first", [token, words](UIViewAlert&, bool) {
+            ViewAlertManager::main().ShowFull("Second", "!", "OK", "", false, "second", {});
+            aliveAfterShowing = !closure.expired();
+            heard = words;
+        });
+    token.reset();
+    RunFrames(2);
+    TapOn(OpenAlerts().at(0)->btnYes->object());
+    EXPECT_TRUE(aliveAfterShowing);
+    EXPECT_EQ(heard, words);
+    RunFrames(2);
+    ASSERT_EQ(OpenAlerts().size(), 1u);
+    EXPECT_EQ(OpenAlerts()[0]->keyName, "second");
+}
+
 }  // namespace
 }  // namespace zilun

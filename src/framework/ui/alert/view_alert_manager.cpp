@@ -41,7 +41,10 @@ void ViewAlertManager::ShowBtnNo(bool isShow) const {
 }
 
 void ViewAlertManager::OnUIViewAlertFinished(UIViewAlert& alert, bool isYes) const {
-    if (callback) callback(alert, isYes);
+    // A receiver may open the next alert from its handler, which replaces `callback` while it
+    // runs: the copy keeps the running handler alive to its end.
+    const OnUIViewAlertFinishedDelegate handler = callback;
+    if (handler) handler(alert, isYes);
 }
 
 void ViewAlertManager::Hide() {

@@ -8,6 +8,7 @@
 #include "framework/ui/view/app_links.h"
 #include "framework/ui/widgets/ui_button.h"
 #include "screens/home/actions/home_actions.h"
+#include "screens/home/views/ui_home.h"
 
 namespace zilun {
 
@@ -38,6 +39,13 @@ ZILUN_COMPONENT(UIHomeCenterBar, UIHomeBar) {}
 
 namespace {
 
+UIHomeBase* HomeOf(const UIView& bar) {
+    for (Object* at = bar.object().parent(); at; at = at->parent()) {
+        if (auto* home = at->Get<UIHomeBase>()) return home;
+    }
+    return nullptr;
+}
+
 LayOutGrid* GridOf(UIView& bar) {
     auto* grid = bar.object().Get<LayOutGrid>();
     if (grid) grid->enableHide = false;
@@ -48,9 +56,8 @@ LayOutGrid* GridOf(UIView& bar) {
 
 void UIHomeBar::OnClickBtnMusic() const { home_actions::ToggleMusic(btnMusic.get()); }
 void UIHomeBar::OnClickBtnSound() const { home_actions::ToggleSound(btnSound.get()); }
-// The bars' settings pop-up has no listener, so their switches keep their look until the home is
-// built again.
-void UIHomeBar::OnClickBtnSetting() { home_actions::ShowSetting(nullptr); }
+// The home the bar stands on hears when the settings close, and repaints every switch button.
+void UIHomeBar::OnClickBtnSetting() { home_actions::ShowSetting(HomeOf(*this)); }
 void UIHomeBar::OnClickBtnMore() { home_actions::ShowMore(); }
 void UIHomeBar::OnClickBtnShare() { home_actions::ShowShare(); }
 void UIHomeBar::OnClickBtnAdVideo() { home_actions::ShowAdVideo(); }

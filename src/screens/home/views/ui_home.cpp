@@ -12,6 +12,7 @@
 #include "framework/ui/widgets/ui_text.h"
 #include "screens/appcenter/app_center.h"
 #include "screens/home/actions/home_actions.h"
+#include "screens/home/bars/ui_home_bars.h"
 
 namespace zilun {
 
@@ -90,6 +91,18 @@ void UIHomeBase::UpdateBtnSound(UIButton* button) { home_actions::UpdateBtnSound
 void UIHomeBase::UpdateBtns() const {
     UpdateBtnMusic(btnMusic.get());
     UpdateBtnSound(btnSound.get());
+    for (const UIHomeBar* bar : object().GetAllInSubtree<UIHomeBar>()) bar->UpdateBtns();
+}
+
+void UIHomeBase::UpdateName() const {
+    if (TextName) TextName->SetText(Common::GetAppNameDisplay());
+}
+
+void UIHomeBase::UpdateLanguage() {
+    UIView::UpdateLanguage();
+    UpdateName();
+    // The name's banner is fitted to the name.
+    LayOut();
 }
 
 void UIHomeBase::OnClickBtnMusic() const { home_actions::ToggleMusic(btnMusic.get()); }
@@ -146,7 +159,7 @@ UIHomeDefault::Box NameBannerBox(Vec2 view, float topBarHeight, int fontSize, fl
 
 void UIHomeDefault::OnCreate() {
     UIHomeBase::OnCreate();
-    if (TextName) TextName->SetText(Common::GetAppNameDisplay());
+    UpdateName();
     timeAction = 0.3f;
     isActionFinish = false;
 }
@@ -237,7 +250,7 @@ void UIHomeZezeRazizez::OnCreate() {
     UIHomeBase::OnCreate();
     if (AppSceneBase* scene = AppSceneBase::main().get())
         scene->UpdateWorldBg("GameData/startup.jpg");
-    if (TextName) TextName->SetText(Common::GetAppNameDisplay());
+    UpdateName();
     timeAction = 0.3f;
     isActionFinish = false;
 }

@@ -22,10 +22,13 @@ public:
     /// Called by the controller once the view is in place.
     void Init();
     void LayOut() override;
+    /// The name comes from the tables too, so a language switch shows it anew.
+    void UpdateLanguage() override;
     void OnPopViewControllerDidClose(PopViewController& controller) override;
 
     static void UpdateBtnMusic(UIButton* button);
     static void UpdateBtnSound(UIButton* button);
+    /// Repaints the music and sound buttons of the home and of every bar on it.
     void UpdateBtns() const;
 
     void OnClickBtnMusic() const;
@@ -51,6 +54,8 @@ protected:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+    /// Shows the app's name in the current language.
+    void UpdateName() const;
 
 private:
     /// The strip shows while the gate allows it and it holds apps.
