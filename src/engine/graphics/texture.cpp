@@ -452,14 +452,17 @@ TexturePtr Texture::Cropped(const Rect& area, PixelFormat format) const {
     return result;
 }
 
-Bytes Texture::EncodePng() const {
-    const Bytes rgba = FlipRows(ToRgba(rawPixels(), size_, format_), size_.x * 4, size_.y);
-    return sdl::EncodePicture(rgba, size_, false, 0);
+Bytes Texture::Encode(bool jpeg, int quality) const {
+    // A picture without alpha is written as RGB, so that a PNG of it has no alpha channel either.
+    const bool hasAlpha = format_ != PixelFormat::RGB24;
+    const Bytes pixels = hasAlpha
+                             ? FlipRows(ToRgba(rawPixels(), size_, format_), size_.x * 4, size_.y)
+                             : FlipRows(rawPixels(), size_.x * 3, size_.y);
+    return sdl::EncodePicture(pixels, size_, hasAlpha, jpeg, quality);
 }
 
-Bytes Texture::EncodeJpeg(int quality) const {
-    const Bytes rgba = FlipRows(ToRgba(rawPixels(), size_, format_), size_.x * 4, size_.y);
-    return sdl::EncodePicture(rgba, size_, true, std::clamp(quality, 1, 100));
-}
+Bytes Texture::EncodePng() const { return Encode(false, 0); }
+
+Bytes Texture::EncodeJpeg(int quality) const { return Encode(true, std::clamp(quality, 1, 100)); }
 
 }  // namespace zilun

@@ -56,6 +56,7 @@ public:
     /// The pixels of `area`; what lies outside the texture is transparent.
     TexturePtr Cropped(const Rect& area, PixelFormat format = PixelFormat::ARGB32) const;
 
+    /// RGB when the format has no alpha (RGB24), RGBA otherwise.
     Bytes EncodePng() const;
     Bytes EncodeJpeg(int quality) const;
 
@@ -79,6 +80,7 @@ private:
     /// Decodes the file's rows to `take`, in `format`; false when it proves damaged.
     bool DecodeRows(PixelFormat format, const RowTaker& take) const;
     void WarnDamaged() const;
+    Bytes Encode(bool jpeg, int quality) const;
 
     Size size_;
     PixelFormat format_ = PixelFormat::ARGB32;

@@ -627,7 +627,8 @@ void UIScreenShotController::OnConvertImage() {
     const Size size{deviceInfoNow.width, deviceInfoNow.height};
     writer_->Submit([from, jpg, png, size] {
         const auto bytes = ReadFile(from);
-        TexturePtr picture = bytes ? Texture::Decode(*bytes) : nullptr;
+        // A JPEG has no alpha, and neither has what is made from it.
+        TexturePtr picture = bytes ? Texture::Decode(*bytes, PixelFormat::RGB24) : nullptr;
         if (!picture) throw Error("{}: cannot be read as a picture", from.string());
         PictureWriter::SaveNow(*picture, size, picture->format(), jpg);
         PictureWriter::SaveNow(*picture, size, picture->format(), png);

@@ -111,9 +111,17 @@ TEST_F(CaptureRun, WritesEveryPictureAtItsSizeInItsLanguage) {
         ASSERT_NE(found, written.end()) << path;
         EXPECT_EQ(found->second.kind, want.second) << path;
         EXPECT_EQ(found->second.size, want.first) << path;
+        // Resized from the JPEG captures, which have no alpha.
+        if (path.find("/png/") != std::string::npos) {
+            EXPECT_EQ(found->second.colourType, 2) << path;
+        }
     }
-    // The advert goes out without transparency.
+    // The advert goes out without transparency: Google Play takes only a 24-bit feature graphic.
     EXPECT_TRUE(AllOpaque(root() / "ProjectOutPut/ZezeRazizez/Idiom/ad/en/ad_home_1024x500.png"));
+    for (const char* ad : {"ad/cn/ad_home_1024x500.png", "ad/en/ad_home_1080x480.png"}) {
+        EXPECT_EQ(written.at(std::string("ProjectOutPut/ZezeRazizez/Idiom/") + ad).colourType, 2)
+            << ad;
+    }
 
     const Path captured = root() / "ProjectOutPut/ZezeRazizez/Idiom/screenshot/shu/cn/iphone/1.jpg";
     const Path resized = root() / "ProjectOutPut/ZezeRazizez/Idiom/screenshot/shu/cn/1080p/1.jpg";
