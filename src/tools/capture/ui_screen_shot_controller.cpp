@@ -506,10 +506,33 @@ void UIScreenShotController::OnSave() {
     } catch (const std::exception& error) {
         return FailRun(error.what());
     }
-    if (!isAllMainDeviceFinish) {
-        indexScreenShot++;
-        CallAfter(kNextPageSeconds, [this] { DoAutoSaveOneScreenShot(); });
+    if (isAllMainDeviceFinish) {
+        if (!isRunDoAutoSaveOneScreenShot) ShowScreenShotUI(true);
+        return;
     }
+    if (!isRunDoAutoSaveOneScreenShot) {
+        // Saved by hand: the controls come back once the next page is up, so that the next
+        // "Save one" saves that page under its own number.
+        CallAfter(kNextPageSeconds, [this] { ShowNextPageByHand(); });
+        return;
+    }
+    indexScreenShot++;
+    CallAfter(kNextPageSeconds, [this] { DoAutoSaveOneScreenShot(); });
+}
+
+void UIScreenShotController::ShowNextPageByHand() {
+    UpdateTotal();
+    if (++indexScreenShot < totalScreenShot) {
+        OnGotoScrenShot(indexScreenShot);
+    } else {
+        // Past the last page: the first page of the next main target, once the window has its
+        // size.
+        indexScreenShot = 0;
+        isClickNextPreDevice = true;
+        OnDeviceNext(true);
+    }
+    UpdateTitle();
+    ShowScreenShotUI(true);
 }
 
 void UIScreenShotController::DoSave() {
@@ -528,7 +551,6 @@ void UIScreenShotController::DoSave() {
                       file);
         LOG_DEBUG("截屏了一张照片: {}", file.string());
     }
-    if (!isRunDoAutoSaveOneScreenShot) ShowScreenShotUI(true);
 }
 
 // The resize run.
