@@ -65,6 +65,44 @@ TEST_F(LevelTool, FitsThePicturesAndWritesAListTheGameLoads) {
     EXPECT_EQ(levels[0]->pic, "GameRes/image/pics/a.png");
 }
 
+// A place id from someone else's level pack becomes a folder and file name: one that is not a
+// plain file name ends the run, naming it, before anything is written. "../../victim" made the tool
+// fit a picture outside the asset folder and write a level list and a table beside it.
+TEST_F(LevelTool, APlaceIdThatIsNotAPlainFileNameEndsTheRunNamingIt) {
+    const Path victim = assetFolder() / "victim/keep.png";
+    WritePicture(victim, *PatternPicture({64, 32}));
+    WritePicture(images() / "a.png", *PatternPicture({64, 32}));
+    const auto before = ReadFile(victim);
+    struct Case {
+        const char* json;   // the id as the place list writes it
+        const char* shown;  // as the message names it
+    };
+    for (const Case& c :
+         {Case{"../../victim", R"("../../victim")"}, Case{"..", R"("..")"}, Case{".", R"(".")"},
+          Case{"", R"("")"}, Case{"a/b", R"("a/b")"},
+          Case{R"(..\\..\\victim)", R"("..\..\victim")"}, Case{R"(pics\u0000x)", R"("pics\x00x")"},
+          Case{R"(a\tb)", R"("a\x09b")"}}) {
+        WriteAsset("GameRes/place/place_list.json",
+                   std::string(R"({"places": [{"id": ")") + c.json + R"(", "game": "Image"}]})");
+        AutoGuankaJson& tool = StartTool();
+        try {
+            tool.OnClickBtnGuanka();
+            ADD_FAILURE() << "the run went on with the place id " << c.shown;
+        } catch (const Error& error) {
+            EXPECT_NE(std::string(error.what()).find(std::string("place id ") + c.shown),
+                      std::string::npos)
+                << error.what();
+        }
+        StopEngine();
+    }
+    EXPECT_EQ(ReadFile(victim), before);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assetFolder())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(entry.path().extension() != ".csv" && name.rfind("item_", 0) != 0)
+            << entry.path();
+    }
+}
+
 TEST_F(LevelTool, AnUnreadablePictureEndsTheRunNamingIt) {
     std::filesystem::create_directories(images());
     std::ofstream(images() / "broken.png") << "no picture here";
