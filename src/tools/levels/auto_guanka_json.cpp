@@ -15,6 +15,7 @@
 #include "framework/app/texture/texture_util.h"
 #include "tools/capture/picture_writer.h"
 #include "tools/capture/shot_paths.h"
+#include "tools/levels/string_table_writer.h"
 
 namespace zilun {
 
@@ -71,22 +72,36 @@ void AutoGuankaJson::CreateGuankaJsonFile(const ItemInfo& infoImage) {
     }
     if (error) throw Error("{}: cannot be listed: {}", folder.string(), error.message());
     std::sort(files.begin(), files.end());
+    // Every name is a key of the skeleton: one that no table can hold stops the place before any
+    // picture is touched.
+    std::vector<Path> levels;
+    for (const Path& file : files) {
+        const std::string ext = FileUtil::GetFileExt(file.filename().string());
+        if (ext != "png" && ext != "jpg") continue;
+        GuankaJsonItemInfo entry{.id = file.stem().string()};
+        const std::string row[] = {entry.id, "", ""};
+        try {
+            skeleton += StringTableLine(row);
+        } catch (const Error& failure) {
+            throw Error("{}: its name cannot be a key of the string table: {}", file.string(),
+                        failure.what());
+        }
+        levels.push_back(file);
+        listGuankaJson.push_back(std::move(entry));
+    }
     // The pictures are independent of each other: they are fitted on every core.
     PictureWriter workers;
     const std::string pictures = dirRootImage + place;
     const std::string thumbs = dirRootImageThumb + place;
     ShotPaths::MakeFolder(thumbs);
-    for (const Path& file : files) {
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const Path& file = levels[i];
         const std::string ext = FileUtil::GetFileExt(file.filename().string());
-        if (ext != "png" && ext != "jpg") continue;
-        GuankaJsonItemInfo entry{.id = file.stem().string()};
-        workers.Submit([file, pictures, thumbs, entry, ext] {
+        workers.Submit([file, pictures, thumbs, entry = listGuankaJson[i], ext] {
             // The thumbnail first, while the picture is still the original.
             ConvertImage(file.string(), thumbs, entry, ext, kThumbSide, kThumbSide);
             ConvertImage(file.string(), pictures, entry, ext, kPictureSide, kPictureSide);
         });
-        skeleton += entry.id + ",,\n";
-        listGuankaJson.push_back(std::move(entry));
     }
     workers.Wait();
     if (const auto failure = workers.error()) throw Error("{}", *failure);
