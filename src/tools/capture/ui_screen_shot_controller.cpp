@@ -650,7 +650,8 @@ void UIScreenShotController::OnConvertImage() {
     writer_->Submit([from, jpg, png, size] {
         const auto bytes = ReadFile(from);
         // A JPEG has no alpha, and neither has what is made from it.
-        TexturePtr picture = bytes ? Texture::Decode(*bytes, PixelFormat::RGB24) : nullptr;
+        TexturePtr picture =
+            bytes ? Texture::Decode(*bytes, PixelFormat::RGB24, from.string()) : nullptr;
         if (!picture) throw Error("{}: cannot be read as a picture", from.string());
         PictureWriter::SaveNow(*picture, size, picture->format(), jpg);
         PictureWriter::SaveNow(*picture, size, picture->format(), png);

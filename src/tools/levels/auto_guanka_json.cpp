@@ -126,7 +126,8 @@ void AutoGuankaJson::ConvertImage(const std::string& pathImgae, const std::strin
                                   int h) {
     const auto bytes = ReadFile(pathImgae);
     const TexturePtr tex =
-        bytes ? Texture::Decode(*bytes, ext == "jpg" ? PixelFormat::RGB24 : PixelFormat::ARGB32)
+        bytes ? Texture::Decode(*bytes, ext == "jpg" ? PixelFormat::RGB24 : PixelFormat::ARGB32,
+                                pathImgae)
               : nullptr;
     if (!tex) throw Error("{}: cannot be read as a picture", pathImgae);
     const float scale =
