@@ -19,6 +19,7 @@ PictureFile ReadPictureFile(const Path& file) {
                                     b[at + 3]);
         };
         result.size = {be32(16), be32(20)};
+        result.colourType = b[25];
         return result;
     }
     if (b[0] == 0xFF && b[1] == 0xD8) {

@@ -13,6 +13,8 @@ namespace zilun {
 struct PictureFile {
     enum class Kind { Png, Jpeg, Other } kind = Kind::Other;
     Size size{0};
+    /// A PNG's colour type from its header: 2 for RGB, 6 for RGBA.
+    int colourType = -1;
 };
 PictureFile ReadPictureFile(const Path& file);
 /// Whether every pixel of the picture file is fully opaque.

@@ -12,6 +12,7 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/graphics/sdl/picture_codec.h"
+#include "engine/storage/files.h"
 #include "engine/storage/stores.h"
 
 #define STB_IMAGE_RESIZE_IMPLEMENTATION
@@ -250,17 +251,19 @@ TexturePtr Texture::Create(Size size, PixelFormat format) {
     return texture;
 }
 
-TexturePtr Texture::Decode(Bytes encoded, PixelFormat format) {
+TexturePtr Texture::Decode(Bytes encoded, PixelFormat format, std::string source) {
     const auto size = sdl::PictureSize(encoded);
     if (!size) return nullptr;
     TexturePtr texture(new Texture(*size, format));
     texture->encoded_ = std::make_shared<const Bytes>(std::move(encoded));
+    if (!source.empty()) texture->source_ = std::make_shared<const std::string>(std::move(source));
     texture->decoded_ = false;
     return texture;
 }
 
 TexturePtr Texture::FromResource(const std::string& path) {
-    auto bytes = ResourceStore::main().Read(path, ResourceKind::Picture);
+    const auto file = ResourceStore::main().Find(path, ResourceKind::Picture);
+    auto bytes = file ? ReadFile(*file) : std::nullopt;
     if (!bytes) return nullptr;
     static SharedPictures shared;
     const std::size_t key = HashOf(*bytes);
@@ -275,7 +278,7 @@ TexturePtr Texture::FromResource(const std::string& path) {
         if (held->format_ == PixelFormat::ARGB32 && *held->encoded_ == *bytes) return held;
         ++it;
     }
-    auto texture = Decode(std::move(*bytes));
+    auto texture = Decode(std::move(*bytes), PixelFormat::ARGB32, file->string());
     if (!texture) {
         LOG_WARNING("{}: not a PNG or JPEG picture", path);
         return nullptr;
@@ -305,9 +308,13 @@ bool Texture::DecodeRows(PixelFormat format, const RowTaker& take) const {
 }
 
 void Texture::WarnDamaged() const {
-    LOG_WARNING("a damaged {}x{} picture could not be decoded",
-                sdl::PictureSize(*encoded_).value_or(size_).x,
-                sdl::PictureSize(*encoded_).value_or(size_).y);
+    const Size picture = sdl::PictureSize(*encoded_).value_or(size_);
+    if (source_) {
+        LOG_WARNING("{}: a damaged {}x{} picture could not be decoded", *source_, picture.x,
+                    picture.y);
+    } else {
+        LOG_WARNING("a damaged {}x{} picture could not be decoded", picture.x, picture.y);
+    }
 }
 
 void Texture::EnsureDecoded() const {
@@ -393,6 +400,7 @@ TexturePtr Texture::Resized(Size size, PixelFormat format) const {
             // are dropped: the full-size picture is never held.
             TexturePtr lazy(new Texture(size, format));
             lazy->encoded_ = encoded_;
+            lazy->source_ = source_;
             lazy->decoded_ = false;
             return lazy;
         }
@@ -452,14 +460,17 @@ TexturePtr Texture::Cropped(const Rect& area, PixelFormat format) const {
     return result;
 }
 
-Bytes Texture::EncodePng() const {
-    const Bytes rgba = FlipRows(ToRgba(rawPixels(), size_, format_), size_.x * 4, size_.y);
-    return sdl::EncodePicture(rgba, size_, false, 0);
+Bytes Texture::Encode(bool jpeg, int quality) const {
+    // A picture without alpha is written as RGB, so that a PNG of it has no alpha channel either.
+    const bool hasAlpha = format_ != PixelFormat::RGB24;
+    const Bytes pixels = hasAlpha
+                             ? FlipRows(ToRgba(rawPixels(), size_, format_), size_.x * 4, size_.y)
+                             : FlipRows(rawPixels(), size_.x * 3, size_.y);
+    return sdl::EncodePicture(pixels, size_, hasAlpha, jpeg, quality);
 }
 
-Bytes Texture::EncodeJpeg(int quality) const {
-    const Bytes rgba = FlipRows(ToRgba(rawPixels(), size_, format_), size_.x * 4, size_.y);
-    return sdl::EncodePicture(rgba, size_, true, std::clamp(quality, 1, 100));
-}
+Bytes Texture::EncodePng() const { return Encode(false, 0); }
+
+Bytes Texture::EncodeJpeg(int quality) const { return Encode(true, std::clamp(quality, 1, 100)); }
 
 }  // namespace zilun

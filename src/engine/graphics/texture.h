@@ -27,8 +27,10 @@ public:
     /// Transparent black.
     static TexturePtr Create(Size size, PixelFormat format = PixelFormat::ARGB32);
     /// Null when the bytes are not a PNG or JPEG picture. Only the header is read here; a picture
-    /// damaged further on decodes as transparent, with a warning.
-    static TexturePtr Decode(Bytes encoded, PixelFormat format = PixelFormat::ARGB32);
+    /// damaged further on decodes as transparent, with a warning that names `source`, the file
+    /// the bytes came from.
+    static TexturePtr Decode(Bytes encoded, PixelFormat format = PixelFormat::ARGB32,
+                             std::string source = {});
     /// The picture at a resource path (without extension); null when there is none. Loading it
     /// again, or the same picture at another path, gives the same texture, so that it is decoded
     /// and drawn from one copy: change a copy of it, not it. One that was changed is not given
@@ -56,6 +58,7 @@ public:
     /// The pixels of `area`; what lies outside the texture is transparent.
     TexturePtr Cropped(const Rect& area, PixelFormat format = PixelFormat::ARGB32) const;
 
+    /// RGB when the format has no alpha (RGB24), RGBA otherwise.
     Bytes EncodePng() const;
     Bytes EncodeJpeg(int quality) const;
 
@@ -79,6 +82,7 @@ private:
     /// Decodes the file's rows to `take`, in `format`; false when it proves damaged.
     bool DecodeRows(PixelFormat format, const RowTaker& take) const;
     void WarnDamaged() const;
+    Bytes Encode(bool jpeg, int quality) const;
 
     Size size_;
     PixelFormat format_ = PixelFormat::ARGB32;
@@ -86,6 +90,8 @@ private:
     /// The file's bytes while the pixels are as decoded from them, shared with the smaller copies
     /// made from them; null once the pixels have changed.
     std::shared_ptr<const Bytes> encoded_;
+    /// The file of those bytes, for a warning.
+    std::shared_ptr<const std::string> source_;
     mutable Bytes pixels_;
     mutable bool decoded_ = true;
 };

@@ -18,8 +18,9 @@ Bytes ReadAsset(const std::string& file) {
 }
 
 /// Raw RGBA pixels, rows from the bottom up, as a texture takes them.
-Bytes DecodeToPixels(Bytes encoded, std::string_view what) {
-    TexturePtr texture = Texture::Decode(std::move(encoded), PixelFormat::RGBA32);
+/// `file` is the one the bytes came from, when there is one.
+Bytes DecodeToPixels(Bytes encoded, std::string_view what, std::string file = {}) {
+    TexturePtr texture = Texture::Decode(std::move(encoded), PixelFormat::RGBA32, std::move(file));
     if (!texture) throw Error("{} is not a PNG or JPEG picture", what);
     LastDecodedSize() = texture->size();
     const ByteSpan pixels = texture->rawPixels();
@@ -34,7 +35,7 @@ void RegisterFileUtil(JavaRegistry& registry) {
                 [](const std::string& file) { return AssetFolder::main().Find(file).has_value(); })
         .Static("ReadDataAsset", [](const std::string& file) { return ReadAsset(file); })
         .Static("ReadRGBDataAsset",
-                [](const std::string& file) { return DecodeToPixels(ReadAsset(file), file); })
+                [](const std::string& file) { return DecodeToPixels(ReadAsset(file), file, file); })
         .Static("ReadRGBDataFromByte",
                 [](const Bytes& data) { return DecodeToPixels(data, "the picture"); })
         .Static("GetRGBDataWidth", [] { return LastDecodedSize().x; })

@@ -1,6 +1,9 @@
 #include "tools/capture/shot_paths.h"
 
+#include <algorithm>
 #include <system_error>
+
+#include <fmt/format.h>
 
 #include "engine/base/error.h"
 #include "framework/app/config/config.h"
@@ -9,18 +12,21 @@
 namespace zilun {
 namespace {
 
-/// A configuration value used as one folder name.
-std::string FolderName(const std::string& value, const char* what) {
-    if (value.empty() || value == "." || value == ".." ||
-        value.find_first_of("/\\") != std::string::npos) {
-        throw Error("the {} \"{}\" cannot be a folder name", what, value);
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
+/// The value in quotes, with its control characters made visible.
+std::string Shown(std::string_view value) {
+    std::string shown = "\"";
+    for (const char c : value) {
+        shown += IsControl(c) ? fmt::format("\\x{:02x}", static_cast<unsigned char>(c))
+                              : std::string(1, c);
     }
-    return value;
+    return shown + "\"";
 }
 
 Path AppFolder(const char* top) {
-    return ShotPaths::RootDirPC() / top / FolderName(Common::appType(), "app type") /
-           FolderName(Common::appKeyName(), "app key name");
+    return ShotPaths::RootDirPC() / top / ShotPaths::PlainFileName(Common::appType(), "app type") /
+           ShotPaths::PlainFileName(Common::appKeyName(), "app key name");
 }
 
 bool IsInside(const Path& inner, const Path& outer) {
@@ -29,6 +35,14 @@ bool IsInside(const Path& inner, const Path& outer) {
 }
 
 }  // namespace
+
+const std::string& ShotPaths::PlainFileName(const std::string& value, std::string_view what) {
+    if (value.empty() || value == "." || value == ".." ||
+        value.find_first_of("/\\") != std::string::npos || std::ranges::any_of(value, IsControl)) {
+        throw Error("the {} {} is not a plain file name", what, Shown(value));
+    }
+    return value;
+}
 
 Path ShotPaths::RootDirPC() { return Path(AppsConfig::ROOT_DIR_PC()); }
 

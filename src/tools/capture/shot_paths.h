@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/storage/files.h"
 #include "tools/capture/shot_device.h"
@@ -9,10 +10,15 @@ namespace zilun {
 
 /// The folders that the tools read and write, all below the project folder of the build machine.
 ///
-/// The app type and key name of the configuration each become one folder name. One that is empty,
-/// "." or "..", or holds a slash, is refused, so no output path can leave the project folder.
+/// The app type and key name of the configuration each become one folder name, and must be plain
+/// file names (PlainFileName), so no output path can leave the project folder.
 class ShotPaths {
 public:
+    /// `value`, when it can stand as one file or folder name: not empty, "." or "..", and without
+    /// a slash, a backslash or a control character (a NUL would cut the path short). Otherwise
+    /// throws an Error naming it as `what`, its control characters written as \xNN.
+    static const std::string& PlainFileName(const std::string& value, std::string_view what);
+
     /// The project folder: AppsConfig's, which `--root` sets.
     static Path RootDirPC();
 

@@ -506,10 +506,33 @@ void UIScreenShotController::OnSave() {
     } catch (const std::exception& error) {
         return FailRun(error.what());
     }
-    if (!isAllMainDeviceFinish) {
-        indexScreenShot++;
-        CallAfter(kNextPageSeconds, [this] { DoAutoSaveOneScreenShot(); });
+    if (isAllMainDeviceFinish) {
+        if (!isRunDoAutoSaveOneScreenShot) ShowScreenShotUI(true);
+        return;
     }
+    if (!isRunDoAutoSaveOneScreenShot) {
+        // Saved by hand: the controls come back once the next page is up, so that the next
+        // "Save one" saves that page under its own number.
+        CallAfter(kNextPageSeconds, [this] { ShowNextPageByHand(); });
+        return;
+    }
+    indexScreenShot++;
+    CallAfter(kNextPageSeconds, [this] { DoAutoSaveOneScreenShot(); });
+}
+
+void UIScreenShotController::ShowNextPageByHand() {
+    UpdateTotal();
+    if (++indexScreenShot < totalScreenShot) {
+        OnGotoScrenShot(indexScreenShot);
+    } else {
+        // Past the last page: the first page of the next main target, once the window has its
+        // size.
+        indexScreenShot = 0;
+        isClickNextPreDevice = true;
+        OnDeviceNext(true);
+    }
+    UpdateTitle();
+    ShowScreenShotUI(true);
 }
 
 void UIScreenShotController::DoSave() {
@@ -528,7 +551,6 @@ void UIScreenShotController::DoSave() {
                       file);
         LOG_DEBUG("截屏了一张照片: {}", file.string());
     }
-    if (!isRunDoAutoSaveOneScreenShot) ShowScreenShotUI(true);
 }
 
 // The resize run.
@@ -627,7 +649,9 @@ void UIScreenShotController::OnConvertImage() {
     const Size size{deviceInfoNow.width, deviceInfoNow.height};
     writer_->Submit([from, jpg, png, size] {
         const auto bytes = ReadFile(from);
-        TexturePtr picture = bytes ? Texture::Decode(*bytes) : nullptr;
+        // A JPEG has no alpha, and neither has what is made from it.
+        TexturePtr picture =
+            bytes ? Texture::Decode(*bytes, PixelFormat::RGB24, from.string()) : nullptr;
         if (!picture) throw Error("{}: cannot be read as a picture", from.string());
         PictureWriter::SaveNow(*picture, size, picture->format(), jpg);
         PictureWriter::SaveNow(*picture, size, picture->format(), png);

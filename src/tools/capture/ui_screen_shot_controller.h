@@ -148,6 +148,8 @@ private:
     /// when the run has left `state`, or has failed on a write, which ends it.
     bool StartStep(RunState state);
     void SetTarget(const ShotDeviceInfo& info);
+    /// After a save by hand: the next page, or the first of the next main target.
+    void ShowNextPageByHand();
     void ShowPageOrWaitForSize();
     void ShowStatus(const std::string& text) const;
     void Report(const std::string& step) const;

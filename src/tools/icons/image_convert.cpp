@@ -22,7 +22,8 @@ TexturePtr LoadPicture(const Path& file) {
     const auto bytes = ReadFile(file);
     if (!bytes) throw Error("{}: cannot be read", file.string());
     const bool jpeg = file.extension() == ".jpg";
-    TexturePtr picture = Texture::Decode(*bytes, jpeg ? PixelFormat::RGB24 : PixelFormat::ARGB32);
+    TexturePtr picture =
+        Texture::Decode(*bytes, jpeg ? PixelFormat::RGB24 : PixelFormat::ARGB32, file.string());
     if (!picture) throw Error("{}: not a PNG or JPEG picture", file.string());
     // Decoded here, once, so that workers only read it.
     (void)picture->rawPixels();

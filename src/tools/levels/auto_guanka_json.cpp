@@ -15,6 +15,7 @@
 #include "framework/app/texture/texture_util.h"
 #include "tools/capture/picture_writer.h"
 #include "tools/capture/shot_paths.h"
+#include "tools/levels/string_table_writer.h"
 
 namespace zilun {
 
@@ -49,7 +50,9 @@ bool AutoGuankaJson::IsPicturePlace(const ItemInfo& place) {
 }
 
 void AutoGuankaJson::CreateGuankaJsonFile(const ItemInfo& infoImage) {
-    const std::string& place = infoImage.id;
+    // The id names the place's folders and files: one from someone else's place list must not
+    // lead outside them.
+    const std::string& place = ShotPaths::PlainFileName(infoImage.id, "place id");
     listGuankaJson.clear();
     std::string skeleton = "KEY,CN,EN\n";
     const Path folder = dirRootImage + place;
@@ -69,22 +72,36 @@ void AutoGuankaJson::CreateGuankaJsonFile(const ItemInfo& infoImage) {
     }
     if (error) throw Error("{}: cannot be listed: {}", folder.string(), error.message());
     std::sort(files.begin(), files.end());
+    // Every name is a key of the skeleton: one that no table can hold stops the place before any
+    // picture is touched.
+    std::vector<Path> levels;
+    for (const Path& file : files) {
+        const std::string ext = FileUtil::GetFileExt(file.filename().string());
+        if (ext != "png" && ext != "jpg") continue;
+        GuankaJsonItemInfo entry{.id = file.stem().string()};
+        const std::string row[] = {entry.id, "", ""};
+        try {
+            skeleton += StringTableLine(row);
+        } catch (const Error& failure) {
+            throw Error("{}: its name cannot be a key of the string table: {}", file.string(),
+                        failure.what());
+        }
+        levels.push_back(file);
+        listGuankaJson.push_back(std::move(entry));
+    }
     // The pictures are independent of each other: they are fitted on every core.
     PictureWriter workers;
     const std::string pictures = dirRootImage + place;
     const std::string thumbs = dirRootImageThumb + place;
     ShotPaths::MakeFolder(thumbs);
-    for (const Path& file : files) {
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const Path& file = levels[i];
         const std::string ext = FileUtil::GetFileExt(file.filename().string());
-        if (ext != "png" && ext != "jpg") continue;
-        GuankaJsonItemInfo entry{.id = file.stem().string()};
-        workers.Submit([file, pictures, thumbs, entry, ext] {
+        workers.Submit([file, pictures, thumbs, entry = listGuankaJson[i], ext] {
             // The thumbnail first, while the picture is still the original.
             ConvertImage(file.string(), thumbs, entry, ext, kThumbSide, kThumbSide);
             ConvertImage(file.string(), pictures, entry, ext, kPictureSide, kPictureSide);
         });
-        skeleton += entry.id + ",,\n";
-        listGuankaJson.push_back(std::move(entry));
     }
     workers.Wait();
     if (const auto failure = workers.error()) throw Error("{}", *failure);
@@ -109,7 +126,8 @@ void AutoGuankaJson::ConvertImage(const std::string& pathImgae, const std::strin
                                   int h) {
     const auto bytes = ReadFile(pathImgae);
     const TexturePtr tex =
-        bytes ? Texture::Decode(*bytes, ext == "jpg" ? PixelFormat::RGB24 : PixelFormat::ARGB32)
+        bytes ? Texture::Decode(*bytes, ext == "jpg" ? PixelFormat::RGB24 : PixelFormat::ARGB32,
+                                pathImgae)
               : nullptr;
     if (!tex) throw Error("{}: cannot be read as a picture", pathImgae);
     const float scale =

@@ -63,6 +63,9 @@ TEST_P(EveryFormat, RawBytesFollowTheLayoutFromTheBottomRowUp) {
 TEST_P(EveryFormat, PngKeepsEveryPixelAndPutsTheBottomRowLast) {
     const auto original = Pattern({21, 13}, GetParam());
     const Bytes png = original->EncodePng();
+    // A picture without alpha is written without it (colour type 2), one with alpha as RGBA (6).
+    ASSERT_GT(png.size(), 25u);
+    EXPECT_EQ(png[25], GetParam() == PixelFormat::RGB24 ? 2 : 6);
 
     // Another decoder reads rows from the top: its first row is the texture's highest.
     int width = 0, height = 0, channels = 0;

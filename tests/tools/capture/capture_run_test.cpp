@@ -8,6 +8,7 @@
 #include "engine/system/application.h"
 #include "engine/system/driver.h"
 #include "framework/app/language/language.h"
+#include "framework/ui/widgets/ui_text.h"
 #include "tools/capture/screen_shot_scene.h"
 #include "tools/capture/shot_paths.h"
 #include "tools/capture/tool_scene.h"
@@ -111,9 +112,17 @@ TEST_F(CaptureRun, WritesEveryPictureAtItsSizeInItsLanguage) {
         ASSERT_NE(found, written.end()) << path;
         EXPECT_EQ(found->second.kind, want.second) << path;
         EXPECT_EQ(found->second.size, want.first) << path;
+        // Resized from the JPEG captures, which have no alpha.
+        if (path.find("/png/") != std::string::npos) {
+            EXPECT_EQ(found->second.colourType, 2) << path;
+        }
     }
-    // The advert goes out without transparency.
+    // The advert goes out without transparency: Google Play takes only a 24-bit feature graphic.
     EXPECT_TRUE(AllOpaque(root() / "ProjectOutPut/ZezeRazizez/Idiom/ad/en/ad_home_1024x500.png"));
+    for (const char* ad : {"ad/cn/ad_home_1024x500.png", "ad/en/ad_home_1080x480.png"}) {
+        EXPECT_EQ(written.at(std::string("ProjectOutPut/ZezeRazizez/Idiom/") + ad).colourType, 2)
+            << ad;
+    }
 
     const Path captured = root() / "ProjectOutPut/ZezeRazizez/Idiom/screenshot/shu/cn/iphone/1.jpg";
     const Path resized = root() / "ProjectOutPut/ZezeRazizez/Idiom/screenshot/shu/cn/1080p/1.jpg";
@@ -171,6 +180,52 @@ TEST_F(CaptureRun, SteppingToATargetOfTheSameSizeShowsItsPage) {
     EXPECT_EQ(tool.deviceInfoNow.index, 1);
     EXPECT_TRUE(has("Zilun Idioms"));
     EXPECT_FALSE(has("字轮成语"));
+}
+
+/// Taps the tool's button bound to `handler`, as the operator does.
+void TapButton(Driver& driver, const std::string& handler) {
+    for (const Driver::Entry& entry : Driver::Dump()) {
+        if (entry.onClick != handler) continue;
+        driver.Tap({entry.rect.x + entry.rect.width / 2, entry.rect.y + entry.rect.height / 2});
+        return;
+    }
+    ADD_FAILURE() << "no button runs " << handler;
+}
+
+// "Save one" saves the page on screen and moves on to the next, so that each tap saves a page of
+// its own; after the last page of a target it goes on to the next main target.
+TEST_F(CaptureRun, SaveOneSavesThePageShownAndShowsTheNext) {
+    StartEdition("idiom", SystemLanguage::Chinese);
+    UIScreenShotController& tool = StartTool();
+    RunFrames(30);
+    const Path dir = root() / "ProjectOutPut/ZezeRazizez/Idiom/screenshot/shu/cn/ipadpro";
+    const auto shown = [] { return ScreenShotViewController::main().rootController; };
+    UIViewController* const home = shown();
+    for (int page = 1; page <= 5; ++page) {
+        TapButton(driver(), "OnClickSave");
+        RunFrames(120);
+        tool.FinishWrites();
+        EXPECT_EQ(ReadPictureFile(dir / (std::to_string(page) + ".jpg")).size, Size(2048, 2732))
+            << page;
+        if (page < 5) {
+            EXPECT_EQ(tool.indexScreenShot, page);
+            EXPECT_NE(tool.textScreen->text().find("shot:" + std::to_string(page + 1)),
+                      std::string::npos)
+                << tool.textScreen->text();
+        }
+        if (page == 1) {
+            EXPECT_NE(shown(), home) << "the home page is still shown";
+        }
+        EXPECT_TRUE(tool.objContent->isActive());
+    }
+    // The home page, then the level list: two different pictures.
+    EXPECT_TRUE(ReadFile(dir / "1.jpg") != ReadFile(dir / "2.jpg"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "6.jpg"));
+    // The last page saved, the next target's first page is shown.
+    EXPECT_EQ(tool.deviceInfoNow.index, 1);
+    EXPECT_EQ(tool.indexScreenShot, 0);
+    EXPECT_EQ(shown(), home);
+    EXPECT_EQ(tool.runState(), UIScreenShotController::RunState::Idle);
 }
 
 // The copyright button captures both forms and gives the controls back when it is done.

@@ -126,20 +126,33 @@ TEST_F(ShotFolders, ClearingRefusesARootThatLeadsOutside) {
     EXPECT_TRUE(std::filesystem::exists(outside / "precious.txt"));
 }
 
+// A NUL or another control character would cut the path short or hide what it names: a key of
+// "\0x" made clearing delete the pictures of every other app key of the app type.
 TEST_F(ShotFolders, AnAppKeyThatIsNotOneFolderNameIsRefused) {
-    for (const char* key : {"..", "../..", "a/b", ""}) {
+    struct Case {
+        const char* json;   // the key as the configuration writes it
+        const char* shown;  // as the message names it
+    };
+    for (const Case& c : {Case{"..", "\"..\""}, Case{"../..", "\"../..\""}, Case{"a/b", "\"a/b\""},
+                          Case{"", "\"\""}, Case{".", "\".\""}, Case{R"(a\\b)", R"("a\b")"},
+                          Case{R"(\u0000x)", R"("\x00x")"}, Case{R"(Test\u0000)", R"("Test\x00")"},
+                          Case{R"(a\nb)", R"("a\x0ab")"}, Case{R"(\u007f)", R"("\x7f")"}}) {
         WriteResource(
             "ConfigData/config/config_common.json",
-            std::string(R"({"APP_TYPE": "ZezeRazizez", "APP_NAME_KEYWORD": ")") + key + "\"}");
+            std::string(R"({"APP_TYPE": "ZezeRazizez", "APP_NAME_KEYWORD": ")") + c.json + "\"}");
         StartTools();
-        std::filesystem::create_directories(root() / "ProjectOutPut/keep");
+        const Path other = root() / "ProjectOutPut/ZezeRazizez/Other/keep.jpg";
+        std::filesystem::create_directories(other.parent_path());
+        std::ofstream(other) << "x";
         try {
             ShotPaths::ClearOutput();
-            ADD_FAILURE() << "cleared with the key \"" << key << "\"";
+            ADD_FAILURE() << "cleared with the key " << c.shown;
         } catch (const Error& error) {
-            EXPECT_NE(std::string(error.what()).find("app key name"), std::string::npos);
+            EXPECT_NE(std::string(error.what()).find(std::string("app key name ") + c.shown),
+                      std::string::npos)
+                << error.what();
         }
-        EXPECT_TRUE(std::filesystem::exists(root() / "ProjectOutPut/keep")) << key;
+        EXPECT_TRUE(std::filesystem::exists(other)) << c.shown;
         StopEngine();
     }
 }

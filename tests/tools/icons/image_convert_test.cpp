@@ -57,22 +57,32 @@ TEST_F(IconSets, WritesEverySetFromTheCapturedIcons) {
         if (entry.is_regular_file()) ++files;
     }
     EXPECT_EQ(files, 126);
+    // The stores refuse an alpha channel in an icon that has no transparency: those made from the
+    // JPEG are RGB files, those made from the rounded icon keep its alpha.
+    constexpr int kRgb = 2;
+    constexpr int kRgba = 6;
     for (const IconInfo& job : ImageConvert::main().listItem) {
-        EXPECT_EQ(ReadPictureFile(job.dstPath).size, Size(job.w, job.h)) << job.dstPath;
+        const PictureFile file = ReadPictureFile(job.dstPath);
+        EXPECT_EQ(file.size, Size(job.w, job.h)) << job.dstPath;
+        const bool rounded = Path(job.srcPath).filename() == "icon_android.png";
+        EXPECT_EQ(file.colourType, rounded ? kRgba : kRgb) << job.dstPath;
     }
     struct Main {
         const char* file;
         int side;
         PictureFile::Kind kind;
+        int colourType = -1;
     };
-    for (const Main& m : {Main{"icon_android.png", 1024, PictureFile::Kind::Png},
+    for (const Main& m : {Main{"icon_android.png", 1024, PictureFile::Kind::Png, kRgba},
+                          Main{"icon_android_512.png", 512, PictureFile::Kind::Png, kRgba},
                           Main{"icon_android_512.jpg", 512, PictureFile::Kind::Jpeg},
-                          Main{"icon_512.png", 512, PictureFile::Kind::Png},
+                          Main{"icon_512.png", 512, PictureFile::Kind::Png, kRgb},
                           Main{"icon_1024.jpg", 1024, PictureFile::Kind::Jpeg},
                           Main{"icon_android_1024.jpg", 1024, PictureFile::Kind::Jpeg}}) {
         const PictureFile file = ReadPictureFile(out() / "iconhd" / m.file);
         EXPECT_EQ(file.kind, m.kind) << m.file;
         EXPECT_EQ(file.size, Size(m.side, m.side)) << m.file;
+        EXPECT_EQ(file.colourType, m.colourType) << m.file;
     }
     EXPECT_TRUE(AllOpaque(out() / "icon/ios/icon_1024.png"));
     EXPECT_TRUE(AllOpaque(out() / "icon/qq/icon_16.png"));

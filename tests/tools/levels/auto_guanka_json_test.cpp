@@ -6,8 +6,10 @@
 
 #include "content/levels/place/level_parse_base.h"
 #include "engine/base/error.h"
+#include "engine/base/strings.h"
 #include "engine/scene/object.h"
 #include "engine/storage/files.h"
+#include "framework/app/language/string_table.h"
 #include "tools/levels/auto_guanka_json.h"
 #include "tools/tools_fixture.h"
 
@@ -63,6 +65,90 @@ TEST_F(LevelTool, FitsThePicturesAndWritesAListTheGameLoads) {
     EXPECT_EQ(levels[0]->id, "a");
     EXPECT_EQ(levels[1]->id, "b");
     EXPECT_EQ(levels[0]->pic, "GameRes/image/pics/a.png");
+}
+
+// A place id from someone else's level pack becomes a folder and file name: one that is not a
+// plain file name ends the run, naming it, before anything is written. "../../victim" made the tool
+// fit a picture outside the asset folder and write a level list and a table beside it.
+TEST_F(LevelTool, APlaceIdThatIsNotAPlainFileNameEndsTheRunNamingIt) {
+    const Path victim = assetFolder() / "victim/keep.png";
+    WritePicture(victim, *PatternPicture({64, 32}));
+    WritePicture(images() / "a.png", *PatternPicture({64, 32}));
+    const auto before = ReadFile(victim);
+    struct Case {
+        const char* json;   // the id as the place list writes it
+        const char* shown;  // as the message names it
+    };
+    for (const Case& c :
+         {Case{"../../victim", R"("../../victim")"}, Case{"..", R"("..")"}, Case{".", R"(".")"},
+          Case{"", R"("")"}, Case{"a/b", R"("a/b")"},
+          Case{R"(..\\..\\victim)", R"("..\..\victim")"}, Case{R"(pics\u0000x)", R"("pics\x00x")"},
+          Case{R"(a\tb)", R"("a\x09b")"}}) {
+        WriteAsset("GameRes/place/place_list.json",
+                   std::string(R"({"places": [{"id": ")") + c.json + R"(", "game": "Image"}]})");
+        AutoGuankaJson& tool = StartTool();
+        try {
+            tool.OnClickBtnGuanka();
+            ADD_FAILURE() << "the run went on with the place id " << c.shown;
+        } catch (const Error& error) {
+            EXPECT_NE(std::string(error.what()).find(std::string("place id ") + c.shown),
+                      std::string::npos)
+                << error.what();
+        }
+        StopEngine();
+    }
+    EXPECT_EQ(ReadFile(victim), before);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assetFolder())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(entry.path().extension() != ".csv" && name.rfind("item_", 0) != 0)
+            << entry.path();
+    }
+}
+
+// Picture names are level ids and the skeleton's keys: read by the game's own table reader, the
+// skeleton holds one row per picture whatever its name, and no row a name smuggles in.
+TEST_F(LevelTool, TheSkeletonHoldsOneRowPerPictureWhateverItsName) {
+    const std::vector<std::string> ids = {
+        "#hash",      "a\"b",      "plain",
+        "semi;colon", "tab\there", "zz,injected\nSTR_EVIL,hacked,hacked\nzz",
+    };
+    for (const std::string& id : ids)
+        WritePicture(images() / (id + ".png"), *PatternPicture({8, 8}));
+    AutoGuankaJson& tool = StartTool();
+    tool.OnClickBtnGuanka();
+    const auto text = ReadFile(assetFolder() / "GameRes/guanka_new/pics.csv");
+    ASSERT_TRUE(text);
+    const auto records = ReadStringTableRecords(AsText(*text), "pics.csv");
+    std::vector<std::string> keys;
+    for (const StringTableRecord& record : records) keys.push_back(record.fields.at(0));
+    std::vector<std::string> expected = {"KEY"};
+    for (const std::string& id : ids) expected.push_back(ReplaceAll(id, "\n", "\r\n"));
+    EXPECT_EQ(keys, expected);
+    ASSERT_EQ(tool.listGuankaJson.size(), ids.size());
+    EXPECT_EQ(tool.listGuankaJson.back().id, ids.back());
+}
+
+// Some names cannot be keys: the reader skips a line beginning with "#" even inside a quoted
+// field, and keeps the quotes of a quoted field that begins with one, so such a row would swallow
+// the rest of the table or name another key. The run ends naming the picture, with no picture
+// fitted.
+TEST_F(LevelTool, APictureNameNoTableCanHoldEndsTheRunNamingIt) {
+    for (const char* name : {"b\n#c.png", "\"quoted.png", "a,\"b.png"}) {
+        WritePicture(images() / "a.png", *PatternPicture({64, 32}));
+        WritePicture(images() / name, *PatternPicture({64, 32}));
+        AutoGuankaJson& tool = StartTool();
+        try {
+            tool.OnClickBtnGuanka();
+            ADD_FAILURE() << "the run went on with " << name;
+        } catch (const Error& error) {
+            EXPECT_NE(std::string(error.what()).find((images() / name).string()), std::string::npos)
+                << error.what();
+        }
+        EXPECT_EQ(ReadPictureFile(images() / "a.png").size, Size(64, 32)) << name;
+        EXPECT_FALSE(std::filesystem::exists(assetFolder() / "GameRes/guanka_new/pics.csv"));
+        StopEngine();
+        std::filesystem::remove(images() / name);
+    }
 }
 
 TEST_F(LevelTool, AnUnreadablePictureEndsTheRunNamingIt) {

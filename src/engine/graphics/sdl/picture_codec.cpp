@@ -261,11 +261,13 @@ std::optional<Bytes> DecodePicture(ByteSpan encoded, Size size) {
     return pixels;
 }
 
-Bytes EncodePicture(ByteSpan rgbaTopDown, Size size, bool jpeg, int quality) {
+Bytes EncodePicture(ByteSpan pixelsTopDown, Size size, bool hasAlpha, bool jpeg, int quality) {
     InitOnce();
-    SurfacePtr surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgbaTopDown.data()), size.x,
-                                           size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32));
+    // SDL_image writes a surface without an alpha mask as an RGB PNG.
+    const int bytes = hasAlpha ? 4 : 3;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(pixelsTopDown.data()), size.x, size.y, bytes * 8, size.x * bytes,
+        hasAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24));
     if (!surface) throw Error("cannot encode a {}x{} picture: {}", size.x, size.y, SDL_GetError());
     Bytes out;
     SDL_RWops* stream = OpenGrowingStream(out);

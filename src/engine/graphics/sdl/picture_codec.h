@@ -25,7 +25,8 @@ using PictureRow = std::function<void(int y, const std::uint8_t* rgba)>;
 /// picture of that size; rows handed over before that are to be thrown away.
 bool DecodePictureRows(ByteSpan encoded, Size size, const PictureRow& row);
 
-/// JPEG drops the alpha channel.
-Bytes EncodePicture(ByteSpan rgbaTopDown, Size size, bool jpeg, int quality);
+/// `pixelsTopDown` are RGBA bytes, or RGB ones when `hasAlpha` is false, in which case a PNG is
+/// written without an alpha channel (colour type 2). JPEG drops the alpha channel.
+Bytes EncodePicture(ByteSpan pixelsTopDown, Size size, bool hasAlpha, bool jpeg, int quality);
 
 }  // namespace zilun::sdl

@@ -50,7 +50,7 @@ TexturePtr LoadTexture::LoadFromFile(const std::string& filePath) {
 
 TexturePtr LoadTexture::LoadFromData(const Bytes& data, const std::string& source) {
     const auto start = std::chrono::steady_clock::now();
-    TexturePtr tex = Texture::Decode(data);
+    TexturePtr tex = Texture::Decode(data, PixelFormat::ARGB32, source);
     if (!tex) LOG_ERROR("{}: not a PNG or JPEG picture", source);
     LOG_DEBUG("LoadFromData time tick={}ms", MillisecondsSince(start));
     return tex;

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/base/log.h"
 #include "support/app_fixture.h"
 
 #define STB_IMAGE_RESIZE_IMPLEMENTATION
@@ -137,6 +140,41 @@ TEST_F(TextureCacheTest, OnePictureIsOneTextureUnderEveryPathAndLoad) {
     const TexturePtr fresh = Texture::FromResource("Pictures/mine");
     EXPECT_NE(fresh, changed);
     EXPECT_NE(fresh->GetPixel(0, 0), Color::Red());
+}
+
+// A picture whose header is sound but whose pixels are damaged shows transparent; the warning
+// says which file it is, for a picture of the resources and one of the packed assets alike, and
+// for a smaller copy decoded from it.
+TEST_F(TextureCacheTest, ADamagedPictureIsNamedInItsWarning) {
+    Bytes cut = Picture({32, 32}, 4)->EncodePng();
+    cut.resize(cut.size() / 2);
+    const std::string_view bytes(reinterpret_cast<const char*>(cut.data()), cut.size());
+    WriteResource("Pictures/broken.png", bytes);
+    WriteAsset("GameRes/image/place/level.png", bytes);
+    StartApp();
+    std::vector<std::string> warnings;
+    Log::Redirect([&warnings](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    struct Case {
+        std::string load;
+        std::string named;
+    };
+    for (const Case& c :
+         {Case{"Pictures/broken", (resourceFolder() / "Pictures/broken.png").string()},
+          Case{"GameRes/image/place/level.png", "GameRes/image/place/level.png"}}) {
+        warnings.clear();
+        const TexturePtr texture = TextureCache::main().Load(c.load);
+        ASSERT_NE(texture, nullptr) << c.load;
+        EXPECT_EQ(texture->Resized({16, 16})->GetPixel(4, 4), Color::Clear());
+        EXPECT_EQ(texture->GetPixel(4, 4), Color::Clear());
+        ASSERT_EQ(warnings.size(), 2u) << c.load;
+        for (const std::string& line : warnings) {
+            EXPECT_NE(line.find(c.named), std::string::npos) << line;
+            EXPECT_NE(line.find("32x32"), std::string::npos) << line;
+        }
+    }
+    Log::Redirect({});
 }
 
 }  // namespace
