@@ -436,6 +436,14 @@ class Checker:
         if game_id == "ZezeRazizez" and self.app_key == "ZezeRazizez":
             self.check_chapter(index, where)
             return
+        if game_id == "Connect" and self.app_key == "ZezeRazizez":
+            # The game reads the chapter unless the level file is a crossword.
+            doc = self.read(level_file) if level_file else None
+            if isinstance(doc, list):
+                self.check_crosswords(doc, where)
+            else:
+                self.check_chapter(index, where)
+            return
         if level_file is None:
             self.fail(f"no level list GameRes/guanka/item_{pid}.json", where)
             return

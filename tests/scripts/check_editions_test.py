@@ -119,6 +119,21 @@ class CheckEditionsTest(unittest.TestCase):
         self.assertEqual(self.check()[-1], "editions/idiom/GameRes/place/place_list.json:3:1: "
                                            "not valid JSON: Expecting ',' delimiter")
 
+    def test_a_connect_place_is_checked_by_what_the_game_reads(self):
+        # Under the word-game key a Connect place reads its chapter unless its item file is a
+        # crossword.
+        self.write("ConfigData/config/config_common.json", json.dumps(
+            {"APP_TYPE": "ZezeRazizez", "APP_NAME_KEYWORD": "ZezeRazizez", "SHARE_APP_URL": ""}))
+        self.places({"id": "p1", "game": "WordList", "gameId": "Connect", "language": "idiom"})
+        self.write("GameRes/guanka/item_p1.json", '{"items": [')
+        self.write("GameRes/guanka/Chapter_1.txt", '{"levels": [{"l": "A|C|T", "r": "ACT|CAT", "e": ""}]}')
+        self.write("GameRes/Word_ZezeRazizez.db.tsv",
+                   "#table TableWord\nid\ttitle\ttranslation\tchange\nACT\tact\t行动\tacts\n")
+        problems = self.check()
+        self.assertIn("idiom/p1 level 1 (ACT|CAT): no row for CAT in the word dictionary", problems)
+        self.assertIn("editions/idiom/GameRes/guanka/item_p1.json:1:12: not valid JSON: "
+                      "Expecting value", problems)
+
     def test_a_riddle_without_its_answer_says_so(self):
         self.add_riddle_place()
         self.write("GameRes/guanka/item_r1.json",
