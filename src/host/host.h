@@ -10,6 +10,9 @@ struct HostInfo {
     std::string version;
     std::string package;
     std::string channel;
+    /// The web origin of Google Play, where a store intent with no store app named leads, as on a
+    /// phone with Google Play; blank when the publisher has set none.
+    std::string playStore;
     /// The system bars of the phone that the window plays, in screen pixels; 0 for none.
     int statusBarHeight = 0;
     int navigationBarHeight = 0;

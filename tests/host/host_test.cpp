@@ -93,5 +93,27 @@ TEST_F(HostTest, AStoreIntentFindsNoStoreAppButAWebLinkOpens) {
     EXPECT_EQ(Application::main().opened(), std::vector<std::string>{"https://example.org/app"});
 }
 
+TEST_F(HostTest, AStoreIntentThatNamesNoStoreAppOpensThePackagesPlayPage) {
+    const Intent play{Intent::ACTION_VIEW, "market://details?id=com.keltra.zilun", ""};
+    EXPECT_FALSE(CanStartActivity(play)) << "no Google Play origin is set";
+    EXPECT_THROW(StartActivity(play), Error);
+
+    RegisterHost(
+        {.package = "com.keltra.zilun", .channel = "gp", .playStore = "https://play.example.org"});
+    const Intent xiaomi{Intent::ACTION_VIEW, "market://details?id=com.keltra.zilun",
+                        "com.xiaomi.market"};
+    const Intent send{"android.intent.action.SEND", "market://details?id=com.keltra.zilun", ""};
+    for (const Intent* refused : {&xiaomi, &send}) {
+        EXPECT_FALSE(CanStartActivity(*refused)) << refused->package << refused->action;
+        EXPECT_THROW(StartActivity(*refused), Error);
+    }
+    EXPECT_TRUE(Application::main().opened().empty());
+    EXPECT_TRUE(CanStartActivity(play));
+    StartActivity(play);
+    EXPECT_EQ(Application::main().opened(),
+              std::vector<std::string>{
+                  "https://play.example.org/store/apps/details?id=com.keltra.zilun"});
+}
+
 }  // namespace
 }  // namespace zilun

@@ -21,6 +21,7 @@
 #include "host/share/share_host.h"
 #include "host/tts/tts_host.h"
 #include "host/webview/html_web_view_host.h"
+#include "services/http/service_settings.h"
 
 namespace zilun {
 namespace {
@@ -33,11 +34,24 @@ std::string PackagedChannel() {
     return Json::Parse(AsText(*bytes), file).GetString("channel_android", "xiaomi");
 }
 
+/// The publisher's Google Play origin, which a phone's store intents reach. Read from the asset
+/// folder, as the channel is: the game's own file access needs the host it is given to.
+std::string PlayStoreOrigin() {
+    const auto bytes = AssetFolder::main().Read(ServiceSettings::FILE);
+    if (!bytes) return "";
+    const Json root = Json::Parse(AsText(*bytes), ServiceSettings::FILE);
+    const auto hosts = root.Find("hosts");
+    std::string origin = hosts ? hosts->GetString("gp") : "";
+    while (!origin.empty() && origin.back() == '/') origin.pop_back();
+    return origin;
+}
+
 HostInfo HostInfoOf(const EngineOptions& options) {
     return {.appName = options.productName,
             .version = options.version,
             .package = options.identifier,
-            .channel = PackagedChannel()};
+            .channel = PackagedChannel(),
+            .playStore = PlayStoreOrigin()};
 }
 
 }  // namespace

@@ -82,6 +82,11 @@ void StartActivity(const Intent& intent) {
     starter(intent);
 }
 
+bool CanStartActivity(const Intent& intent) {
+    const auto& resolver = JavaRegistry::main().activityResolver();
+    return resolver && resolver(intent);
+}
+
 void PostJavaMessage(std::string objectName, std::string method, std::string text) {
     Dispatcher::Post(
         [objectName = std::move(objectName), method = std::move(method), text = std::move(text)] {

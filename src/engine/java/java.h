@@ -84,6 +84,8 @@ struct Intent {
 
 /// Starts `intent` from the current activity. Throws when no app takes it.
 void StartActivity(const Intent& intent);
+/// Whether an app would take `intent`, as the package manager answers before a button is shown.
+bool CanStartActivity(const Intent& intent);
 
 // What the templates above expand to.
 

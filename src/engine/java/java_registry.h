@@ -135,6 +135,7 @@ private:
 class JavaRegistry : public Singleton<JavaRegistry> {
 public:
     using ActivityStarter = std::function<void(const Intent&)>;
+    using ActivityResolver = std::function<bool(const Intent&)>;
 
     /// The class of that name, made empty the first time.
     JavaHostClass& Define(const std::string& name);
@@ -143,10 +144,14 @@ public:
     /// Decides what an intent opens. It throws when nothing takes the intent.
     void SetActivityStarter(ActivityStarter starter) { starter_ = std::move(starter); }
     const ActivityStarter& activityStarter() const { return starter_; }
+    /// Tells, without starting anything, whether some activity would take an intent.
+    void SetActivityResolver(ActivityResolver resolver) { resolver_ = std::move(resolver); }
+    const ActivityResolver& activityResolver() const { return resolver_; }
 
 private:
     std::map<std::string, JavaHostClass, std::less<>> classes_;
     ActivityStarter starter_;
+    ActivityResolver resolver_;
 };
 
 /// Calls the handler `method` of the scene object `objectName` with `text`, as a message of the

@@ -136,6 +136,8 @@ void GameViewController::ShowUserComment() {
     if (Common::GetBool(KEY_COMMENT + Common::GetAppVersion())) return;
     const int last = Preferences::main().GetInt(KEY_COMMENT_LAST_TIME, 0);
     if (std::abs(Common::GetDayIndexOfUse() - last) < AppCommon::USER_COMMENT_DAY_STEP()) return;
+    // A yes would open nothing, and the prompt would come back at every level.
+    if (Common::isBlankString(GameServices::main().ReviewUrl())) return;
     Language& table = Language::main();
     ViewAlertManager::main().ShowFull(
         table.GetString("STR_UIVIEWALERT_TITLE_USERCOMMENT"),

@@ -22,6 +22,8 @@ void ScreenServices::Set(std::unique_ptr<ScreenServices> services) {
 
 void ScreenServices::GotoComment() { AppVersion::main().GotoComment(); }
 
+bool ScreenServices::CanGotoComment() { return AppVersion::CanGotoComment(); }
+
 void ScreenServices::OnComment() { AppVersion::main().OnComment(); }
 
 void ScreenServices::DoComment(const ItemInfo& store) { AppVersion::main().DoComment(store); }

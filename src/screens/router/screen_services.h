@@ -19,6 +19,8 @@ public:
 
     /// The review page of the channel's store.
     virtual void GotoComment();
+    /// Whether GotoComment leads anywhere with the build's settings.
+    virtual bool CanGotoComment();
     /// The rating of the app: its store's review page, or the store picker when several stores
     /// are configured.
     virtual void OnComment();

@@ -191,7 +191,8 @@ void UISettingControllerBase::UpdateItem() {
     listItem.clear();
     const Language& lang = Language::main();
     if (AppCheckGate::appCheckHasFinished()) {
-        listItem.push_back(Row(lang.GetString("STR_SETTING_COMMENT"), TAG_SETTING_COMMENT));
+        if (ScreenServices::main().CanGotoComment())
+            listItem.push_back(Row(lang.GetString("STR_SETTING_COMMENT"), TAG_SETTING_COMMENT));
         listItem.push_back(
             Row(lang.GetString("STR_SETTING_VERSION") + "(" + Common::GetAppVersion() + ")",
                 TAG_SETTING_VERSION));

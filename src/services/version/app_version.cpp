@@ -126,25 +126,56 @@ void AppVersion::DoComment(const ItemInfo& info) {
     GotoToAppstoreApp(info.source, Common::GetAppPackage(), MarketPackageOf(info.source), url);
 }
 
+namespace {
+
+/// The store key of the build's own store.
+std::string OwnStore() {
+    if (!Common::isAndroid()) return "appstore";
+    const std::string channel = Config::main().channel();
+    if (channel == "huawei" || channel == "xiaomi" || channel == "taptap") return channel;
+    return "appstore";
+}
+
+/// Where a store link goes on Android first: the store app's page of the package.
+bool TriesStoreApp(const std::string& appstore) {
+    return Common::isAndroid() && appstore != "taptap";
+}
+
+Intent StoreIntent(const std::string& appPackage, const std::string& marketPkg) {
+    return {.action = Intent::ACTION_VIEW,
+            .data = "market://details?id=" + appPackage,
+            .package = marketPkg};
+}
+
+}  // namespace
+
 void AppVersion::GotoComment() {
-    std::string store = "appstore";
-    if (Common::isAndroid()) {
-        const std::string channel = Config::main().channel();
-        if (channel == "huawei" || channel == "xiaomi" || channel == "taptap") store = channel;
-    }
+    const std::string store = OwnStore();
     GotoToAppstoreApp(store, Common::GetAppPackage(), MarketPackageOf(store),
                       GetUrlOfComment(store));
+}
+
+bool AppVersion::CanGotoComment() {
+    const std::string store = OwnStore();
+    return CanGotoToAppstoreApp(store, Common::GetAppPackage(), MarketPackageOf(store),
+                                GetUrlOfComment(store));
+}
+
+bool AppVersion::CanGotoToAppstoreApp(const std::string& appstore, const std::string& appPackage,
+                                      const std::string& marketPkg, const std::string& url) {
+    if (TriesStoreApp(appstore) && CanStartActivity(StoreIntent(appPackage, marketPkg))) {
+        return true;
+    }
+    return !Common::BlankString(url);
 }
 
 void AppVersion::GotoToAppstoreApp(const std::string& appstore, const std::string& appPackage,
                                    const std::string& marketPkg, const std::string& url) {
     LOG_DEBUG("GotoToAppstoreApp appstore={} appPackage={} marketPkg={} url{}", appstore,
               appPackage, marketPkg, url);
-    if (Common::isAndroid() && appstore != "taptap") {
+    if (TriesStoreApp(appstore)) {
         try {
-            StartActivity({.action = Intent::ACTION_VIEW,
-                           .data = "market://details?id=" + appPackage,
-                           .package = marketPkg});
+            StartActivity(StoreIntent(appPackage, marketPkg));
             return;
         } catch (const Error& error) {
             // No store app is installed, or the key has none: the web page is the other address.

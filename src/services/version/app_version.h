@@ -50,10 +50,15 @@ public:
     void DoComment(const ItemInfo& info);
     /// The review page of the build's own store.
     void GotoComment();
+    /// Whether GotoComment would open anything: a rating control with nowhere to go is not shown.
+    static bool CanGotoComment();
     /// The store app's page of `appPackage`; where no store app takes it (and always for
     /// "taptap"), the web page `url`.
     void GotoToAppstoreApp(const std::string& appstore, const std::string& appPackage,
                            const std::string& marketPkg, const std::string& url);
+    /// Whether GotoToAppstoreApp with the same arguments would open anything.
+    static bool CanGotoToAppstoreApp(const std::string& appstore, const std::string& appPackage,
+                                     const std::string& marketPkg, const std::string& url);
 
     /// The store-app package of a store key; empty for none.
     static std::string MarketPackageOf(const std::string& source);

@@ -26,6 +26,7 @@
 #include "screens/gate/parent_gate_view_controller.h"
 #include "screens/howtoplay/how_to_play_view_controller.h"
 #include "screens/progress/learn_view_controller.h"
+#include "screens/router/screen_services.h"
 #include "screens/router/screens_router.h"
 #include "screens/settings/setting_view_controller.h"
 #include "screens/share/picker_views.h"
@@ -48,6 +49,12 @@ public:
     std::vector<std::string> shared;
 };
 
+/// The store links as the game has them, with a review page configured.
+class RatableStore : public ScreenServices {
+public:
+    bool CanGotoComment() override { return true; }
+};
+
 class ScreensTest : public ScreensFixture {
 protected:
     void SetUp() override {
@@ -61,6 +68,7 @@ protected:
     }
     void TearDown() override {
         GameServices::Set(nullptr);
+        ScreenServices::Set(nullptr);
         ScreensFixture::TearDown();
     }
 
@@ -198,6 +206,8 @@ TEST_F(ScreensTest, RatingRowPaysOnceADay) {
 TEST_F(ScreensTest, SettingsSwitchesTheLanguageOfTheOpenScreens) {
     Preferences::main().SetInt("STR_KEY_LANGUAGE", 6);
     Language::main().SetLanguage(6, true);
+    // A review page to rate on, so that the rating row is there.
+    ScreenServices::Set(std::make_unique<RatableStore>());
     SettingViewController::main().Show(nullptr, nullptr);
     RunFrames(3);
     UISettingControllerBase& settings = *SettingViewController::main().uiSetting;

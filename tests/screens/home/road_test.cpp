@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <memory>
 
 #include "content/db/favourites/db_love.h"
@@ -208,6 +209,10 @@ TEST_F(RoadTest, VideoButtonsWaitForTheReviewGateAndNeverShowOnGooglePlay) {
         TemporaryFolder channel;
         channel.Write("GameData/common/channel.json",
                       std::string(R"({"channel_android": ")") + c.channel + "\"}");
+        // A host for the lists of other apps, so that only the gate and the channel decide.
+        channel.Write("GameData/common/services.json", R"({"hosts": {"cloud": "http://127.0.0.1:)" +
+                                                           std::to_string(testing::ClosedPort()) +
+                                                           "\"}}");
         assetsFirst = channel.path();
         StartGame("idiom");
         Preferences::main().SetInt("app_check_finished", c.gateOpen ? 1 : 0);
@@ -221,6 +226,46 @@ TEST_F(RoadTest, VideoButtonsWaitForTheReviewGateAndNeverShowOnGooglePlay) {
         // The packed list of apps is empty, and an empty strip would be clear buttons.
         EXPECT_EQ(Shown("UIHomeAppCenter"), nullptr) << c.channel << " " << c.gateOpen;
         StopEngine();
+    }
+}
+
+TEST_F(RoadTest, ARatingOrMoreAppsControlWithNowhereToGoIsNotShown) {
+    testing::LoopbackHttp server;  // Answers every page with 404: no version, the gate opens.
+    for (const bool configured : {false, true}) {
+        SCOPED_TRACE(configured ? "hosts set" : "hosts blank, as shipped");
+        TemporaryFolder assets;
+        assets.Write("GameData/common/channel.json", R"({"channel_android": "xiaomi"})");
+        const std::string host = configured ? server.Url("") : "";
+        assets.Write("GameData/common/services.json",
+                     R"({"hosts": {"cloud": ")" + host + R"(", "xiaomi": ")" + host + "\"}}");
+        assetsFirst = assets.path();
+        StartGame("idiom");
+        ASSERT_NE(Shown("UIHomeZezeRazizez"), nullptr);
+        EXPECT_EQ(Shown("BtnMore") != nullptr, configured);
+
+        TapNamed("BtnSetting");
+        bool rateUs = false;
+        for (const Object* cell : Shown("UISettingController")->Subtree()) {
+            const auto* text = cell->Get<UIText>();
+            if (text && cell->isActiveInScene() && text->text() == "给个好评") rateUs = true;
+        }
+        EXPECT_EQ(rateUs, configured);
+        driver().Back();
+        Wait(0.5f);
+
+        // The second day of use: the rating prompt's day, when it has a page to open.
+        const std::string version = Common::GetAppVersion();
+        Preferences::main().SetInt(std::string(settings_keys::FIRST_USE) + version, 1);
+        Preferences::main().SetString(std::string(settings_keys::FIRST_USE_SECOND) + version,
+                                      std::to_string(Common::GetCurrentTimeSecond() - 86'400));
+        OpenFirstPlace();
+        TapOn(LevelCell(0)->object());
+        Wait(0.5f);
+        EXPECT_EQ(Shown("UIViewAlert") != nullptr, configured);
+        StopEngine();
+        // A new player, whose first start runs the store check that finds the review page.
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder()))
+            std::filesystem::remove_all(entry.path());
     }
 }
 

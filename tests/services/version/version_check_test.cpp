@@ -269,6 +269,39 @@ TEST_F(VersionCheckTest, AStoreIntentFindsNoStoreAppSoTheWebPageOpens) {
         << "TapTap's page opens on the web at once";
 }
 
+TEST_F(VersionCheckTest, OnGooglePlayTheReviewLinkOpensThePlayPage) {
+    WriteHostsToServer();
+    WriteChannel("gp");
+    HostInfo host = DefaultHost();
+    host.channel = "gp";
+    host.playStore = server.Url("");
+    StartApp(AndroidOptions(), host);
+    EXPECT_TRUE(AppVersion::CanGotoComment());
+    AppVersion::main().GotoComment();
+    ASSERT_FALSE(Application::main().opened().empty());
+    EXPECT_EQ(Application::main().opened().back(),
+              server.Url("/store/apps/details?id=org.zilun.test"));
+}
+
+TEST_F(VersionCheckTest, WithBlankHostsNoChannelHasAReviewLink) {
+    for (const char* channel : {"xiaomi", "huawei", "taptap", "gp", "oppo"}) {
+        SCOPED_TRACE(channel);
+        Restart();
+        WriteBlankHosts();
+        WriteChannel(channel);
+        HostInfo host = DefaultHost();
+        host.channel = channel;
+        StartApp(AndroidOptions(), host);
+        EXPECT_FALSE(AppVersion::CanGotoComment());
+        Restart();
+        WriteHostsToServer();
+        WriteChannel(channel);
+        host.playStore = server.Url("");
+        StartApp(AndroidOptions(), host);
+        EXPECT_TRUE(AppVersion::CanGotoComment());
+    }
+}
+
 TEST_F(VersionCheckTest, AStoreLinkWithNoWebPageSaysSo) {
     CopyBuiltResource("Common/Prefab/Ads/UINotice.xml");
     WriteChannel("oppo");  // Its store key is "appstore", which has no store app on Android.

@@ -17,6 +17,7 @@
 #include "framework/ui/widgets/ui_image.h"
 #include "game/lists/pages/guanka_view_controller.h"
 #include "game/lists/pages/place_view_controller.h"
+#include "screens/appcenter/app_center.h"
 #include "screens/favourites/love_view_controller.h"
 #include "screens/settings/setting_view_controller.h"
 #include "services/ads/ad_kit_common.h"
@@ -145,7 +146,8 @@ bool ShowsAdVideo() {
 
 bool HidesMore() {
     const std::string channel = Config::main().channel();
-    return !AppCheckGate::appCheckHasFinished() || channel == "huawei" || channel == "gp";
+    return !AppCheckGate::appCheckHasFinished() || channel == "huawei" || channel == "gp" ||
+           app_lists::Url("more").empty();  // No list to show: the panel would stay empty.
 }
 
 bool ShowsShare() { return Config::main().isHaveShare(); }
