@@ -82,6 +82,7 @@ TEST_F(HomeSettingsTest, TheHomesNameFollowsTheLanguageChosenInTheSettings) {
         Wait(1);
         ASSERT_EQ(HomeName(), c.chinese);
         ChooseLanguage("English");
+        // In landscape the name is the tablet's, cut where its "HD" began.
         EXPECT_EQ(HomeName().rfind(c.english, 0), 0u) << HomeName();
         ChooseLanguage("中文");
         EXPECT_EQ(HomeName(), c.chinese);
