@@ -225,6 +225,33 @@ TEST_F(BoardPlayTest, AfterATipOpensALineTheWheelOffersTheNextOne) {
     EXPECT_EQ(list.GetItem(2).GetItem(0).GetStatus(), Status::UNLOCK);
 }
 
+TEST_F(BoardPlayTest, TipsLeaveTheLastLineToDrawSoThatTheLevelCanBeWon) {
+    edition = "poem";
+    OpenGame(Size{1080, 1920}, 0);
+    UIWordList& list = *board<UIWordAnswer>().uiWordList;
+    const WordItemInfoPtr level = GameLevelParse::main().GetItemInfo();
+    const int lines = static_cast<int>(level->listAnswer.size());
+    ASSERT_GE(lines, 2);
+
+    // A tip for every line: each but the last opens its row; the last stays for the wheel.
+    Common::SetGold(lines + 1);
+    for (int tip = 0; tip < lines; ++tip) {
+        TapObject("BtnTips");
+        Settle(0.5f);
+        ASSERT_TRUE(WonPopup());
+        TapObject("BtnClose");
+        Settle(1);
+    }
+    EXPECT_EQ(Common::gold(), 1);
+    EXPECT_EQ(list.GetItem(lines - 2).GetItem(0).GetStatus(), Status::UNLOCK);
+    EXPECT_EQ(list.GetItem(lines - 1).GetItem(0).GetStatus(), Status::LOCK);
+
+    Draw(LettersOf(level->listAnswer[static_cast<std::size_t>(lines - 1)]));
+    Settle(1.5f);
+    EXPECT_TRUE(list.CheckAllAnswerFinish());
+    EXPECT_EQ(Common::gold(), 2) << "the level is won, and pays its coin";
+}
+
 TEST_F(BoardPlayTest, DrawingAPoemLineFillsItsBlanks) {
     UseAppKey("Poem");
     UsePlace(R"({"id": "poem2", "game": "Text", "gameId": "Poem", "language": "poem"})");

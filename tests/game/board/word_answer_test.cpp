@@ -178,15 +178,20 @@ TEST_F(WordAnswerTest, PoemLinesStayInOneColumnThatScrollsToTheNextLine) {
     EXPECT_GE(line.min().y, shown.min().y - 0.5f);
 }
 
-TEST_F(WordAnswerTest, ATipOpensTheFirstLockedRow) {
+TEST_F(WordAnswerTest, ATipOpensTheFirstLockedRowButNeverTheLast) {
     UseAppKey("ZezeRazizez");
-    UseLevels({WordList({"AT", "EAT"})});
+    UseLevels({WordList({"AT", "EAT", "TEA"})});
     UIWordAnswer& board = Board();
     board.OnRightAnswer(0);
     board.OnTips();
     EXPECT_EQ(First(*board.uiWordList, 1), Status::UNLOCK);
-    EXPECT_EQ(board.uiWordList->GetFirstLockItem(), nullptr);
     EXPECT_EQ(board.indexAnswer, 2);
+
+    // The last word is left for the wheel: only a found word wins the level.
+    board.OnTips();
+    EXPECT_EQ(First(*board.uiWordList, 2), Status::LOCK);
+    EXPECT_EQ(board.indexAnswer, 2);
+    EXPECT_FALSE(board.CheckAllAnswerFinish());
 }
 
 TEST_F(WordAnswerTest, ALevelWithoutAnswersShowsAnEmptyListAndIsNeverWon) {

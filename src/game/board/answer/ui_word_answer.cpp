@@ -109,6 +109,9 @@ bool UIWordAnswer::CheckAllAnswerFinish() {
 void UIWordAnswer::OnTips() {
     UIWordList* list = uiWordList.get();
     if (!list) return;
+    // A level is won only by a word found on the wheel, so the last locked row is never opened
+    // by a tip: its answer shows in the pop-up, and the player draws it.
+    if (indexAnswer + 1 >= list->count()) return;
     UICellWord* row = list->GetFirstLockItem();
     if (!row) return;
     row->SetStatus(UILetterItem::Status::UNLOCK);
@@ -116,7 +119,7 @@ void UIWordAnswer::OnTips() {
     // As after a found word: the wheel offers what is left to find. Without this it kept the
     // letters of the row just opened, and a list that gives each row its own letters (a poem's
     // lines) could no longer be finished.
-    if (indexAnswer < list->count()) OnFlightLanded();
+    OnFlightLanded();
 }
 
 }  // namespace zilun
