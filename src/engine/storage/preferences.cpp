@@ -11,25 +11,13 @@
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
-#include "engine/storage/database_damage.h"
+#include "engine/storage/database_file.h"
 #include "engine/storage/files.h"
 #include "engine/system/application.h"
 
 namespace zilun {
 
 namespace {
-
-/// Whether a result code says that the disk refused a write.
-bool IsRefusedWrite(int code) {
-    switch (code & 0xFF) {
-        case SQLITE_READONLY:
-        case SQLITE_FULL:
-        case SQLITE_IOERR:
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM: return true;
-        default: return false;
-    }
-}
 
 /// The folder itself says best why it refuses a write: permission, a read-only or full disk;
 /// SQLite's `reason` is the last resort.
@@ -265,6 +253,7 @@ void Preferences::KeepInMemory(const Database* stored, std::string_view reason) 
         "the player's folder {} cannot be written: {}; the game goes on, but what changes from "
         "now on lasts only until it ends",
         folder.string(), WhyRefused(folder, reason));
+    ReportRefusedWrite();
 }
 
 std::optional<Preferences::Value> Preferences::Find(const std::string& key) const {
@@ -318,7 +307,7 @@ void Preferences::Write(const std::string& key, const Value& value) {
     const int code = sqlite3_extended_errcode(database_->connection);
     sqlite3_reset(upsert);
     if (step == SQLITE_DONE) return;
-    if (database_->inMemory || !IsRefusedWrite(code)) database_->Fail("write");
+    if (database_->inMemory || !IsRefusedWriteCode(code)) database_->Fail("write");
     // The failed write changed nothing stored, so the file still holds what the game has shown.
     KeepInMemory(database_.get(), sqlite3_errmsg(database_->connection));
     Write(key, value);

@@ -16,7 +16,8 @@ namespace zilun {
 /// They live in the data folder; a file that cannot be read is set aside under another name, and
 /// the game starts with none. Without a data folder they last only as long as the run, and so do
 /// they once the folder refuses a write (read-only, or its disk full): that is logged as an error
-/// once, the values stored so far are kept in memory, and the file is left as it was.
+/// and reported (`ReportRefusedWrite`) once, the values stored so far are kept in memory, and the
+/// file is left as it was.
 class Preferences : public Singleton<Preferences> {
 public:
     using Value = std::variant<int, std::string>;

@@ -1,4 +1,4 @@
-#include "engine/storage/database_damage.h"
+#include "engine/storage/database_file.h"
 
 #include <sqlite3.h>
 
@@ -41,6 +41,17 @@ sqlite3* OpenDatabase(const Path& path) {
 bool IsDamageCode(int code) {
     const int primary = code & 0xFF;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool IsRefusedWriteCode(int code) {
+    switch (code & 0xFF) {
+        case SQLITE_READONLY:
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM: return true;
+        default: return false;
+    }
 }
 
 int QuickCheck(sqlite3* db) {
