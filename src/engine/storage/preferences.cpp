@@ -206,7 +206,7 @@ void Preferences::Init() {
         }
     }
     try {
-        database_ = std::make_unique<Database>(file.string());
+        database_ = OpenMakingNoEmptyFile(file);
         // A file that may be read but not written opens all the same.
         if (sqlite3_db_readonly(database_->connection, "main") == 1) {
             KeepInMemory(database_.get(), "attempt to write a readonly database");
@@ -231,9 +231,27 @@ void Preferences::Init() {
         }
     }
     try {
-        database_ = std::make_unique<Database>(file.string());
+        database_ = OpenMakingNoEmptyFile(file);
     } catch (const Error& error) {
         KeepInMemory(nullptr, error.what());
+    }
+}
+
+std::unique_ptr<Preferences::Database> Preferences::OpenMakingNoEmptyFile(const Path& file) {
+    std::error_code error;
+    const bool existed = std::filesystem::exists(file, error);
+    try {
+        return std::make_unique<Database>(file.string());
+    } catch (const Error&) {
+        if (!existed) {
+            // The shared memory never holds a value; the file and its log only when not empty.
+            for (const Path& made : {file, Path(file).concat("-wal")}) {
+                if (std::filesystem::file_size(made, error) == 0)
+                    std::filesystem::remove(made, error);
+            }
+            std::filesystem::remove(Path(file).concat("-shm"), error);
+        }
+        throw;
     }
 }
 

@@ -40,6 +40,10 @@ public:
 private:
     struct Database;
 
+    /// Opens the file for writing. An open that made the file and then failed, as a full disk
+    /// lets it, takes back the empty files it made, so that a later start does not find an empty
+    /// file and take it for lost preferences.
+    static std::unique_ptr<Database> OpenMakingNoEmptyFile(const std::filesystem::path& file);
     void Write(const std::string& key, const Value& value);
     /// Goes on with a copy in memory of `stored` (none when null), saying why once.
     void KeepInMemory(const Database* stored, std::string_view reason);

@@ -189,6 +189,28 @@ TEST_F(RefusedWritesTest, AFullDiskAtStartReadsThePreferencesThatExist) {
     }
 }
 
+// A full disk still takes an empty file, which a later start would have to take for a lost one.
+TEST_F(RefusedWritesTest, FirstStartsOnAFullDiskLeaveNoFileBehind) {
+    std::vector<std::string> warnings;
+    Log::Redirect([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors_.emplace_back(line);
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        errors_.clear();
+        const FileSizeLimit full(0);
+        StartEngine();
+        Preferences::main().SetInt("coins", 10);
+        EXPECT_EQ(Preferences::main().GetInt("coins"), 10);
+        ExpectOneClearError();
+        StopEngine();
+    }
+    EXPECT_THAT(warnings, ::testing::IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(dataFolder() / Preferences::kFileName));
+    EXPECT_THAT(SetAsideFiles(), ::testing::IsEmpty());
+}
+
 TEST_F(RefusedWritesTest, AFirstStartInAFolderThatTakesNoFileGoesOnInMemory) {
     disk_.Refuse(SQLITE_READONLY);
     StartEngine();
