@@ -50,7 +50,7 @@ protected:
     RefusingDisk disk_;
 };
 
-const auto kSaysSo = ::testing::ElementsAre(::testing::HasSubstr("progress will not be saved"));
+auto SaysSo() { return ::testing::ElementsAre(::testing::HasSubstr("progress will not be saved")); }
 
 TEST_F(RefusedFolderHostTest, AFolderThatRefusesAtStartIsToldOnceOnScreen) {
     Start();
@@ -60,7 +60,7 @@ TEST_F(RefusedFolderHostTest, AFolderThatRefusesAtStartIsToldOnceOnScreen) {
     disk_.Refuse(SQLITE_READONLY);
     Start();
     RunFrames(1);
-    EXPECT_THAT(Notices(), kSaysSo);
+    EXPECT_THAT(Notices(), SaysSo());
     Preferences::main().SetInt("coins", 11);
     RunFrames(60 * 3);
     EXPECT_THAT(Notices(), ::testing::IsEmpty()) << "the notice is brief";
@@ -80,10 +80,10 @@ TEST_F(RefusedFolderHostTest, ADiskThatFillsInPlayIsToldAtItsFirstRefusal) {
     disk_.Refuse(SQLITE_FULL);
     EXPECT_THROW(DBInterfaceHost::ExecSQL(*favourites, "INSERT INTO t VALUES ('守株待兔')"), Error);
     RunFrames(1);
-    EXPECT_THAT(Notices(), kSaysSo);
+    EXPECT_THAT(Notices(), SaysSo());
     Preferences::main().SetInt("coins", 11);
     RunFrames(1);
-    EXPECT_THAT(Notices(), kSaysSo) << "one notice for the folder, whichever file met it";
+    EXPECT_THAT(Notices(), SaysSo()) << "one notice for the folder, whichever file met it";
 }
 
 // A window on a small desktop plays a phone narrower than the notice was drawn for.

@@ -73,7 +73,7 @@ int QuickCheck(sqlite3* db) {
 }
 
 Path SetAsideDatabase(const Path& path) {
-    const Path aside = SetAside(path);
+    Path aside = SetAside(path);
     // A journal or log beside a damaged file belongs with it, and must never be played back into
     // the new one.
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
