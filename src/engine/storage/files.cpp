@@ -83,12 +83,12 @@ void WriteFileAtomically(const Path& path, ByteSpan bytes) {
 namespace {
 
 struct RefusedWrites : Singleton<RefusedWrites> {
-    bool refused = false;
+    int refused = 0;
     bool told = false;
     std::function<void()> listener;
 
     void TellOnce() {
-        if (!refused || told || !listener) return;
+        if (refused == 0 || told || !listener) return;
         told = true;
         listener();
     }
@@ -98,9 +98,11 @@ struct RefusedWrites : Singleton<RefusedWrites> {
 
 void ReportRefusedWrite() {
     RefusedWrites& writes = RefusedWrites::main();
-    writes.refused = true;
+    ++writes.refused;
     writes.TellOnce();
 }
+
+int RefusedWriteCount() { return RefusedWrites::main().refused; }
 
 void OnRefusedWrite(std::function<void()> listener) {
     RefusedWrites& writes = RefusedWrites::main();

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,32 +16,11 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "support/engine_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/refusing_disk.h"
 
 namespace zilun {
 namespace {
-
-/// Makes every write past `bytes` of a file fail, as a disk that is full there does.
-class FileSizeLimit {
-public:
-    // A write past the limit then fails, rather than ending the process.
-    explicit FileSizeLimit(rlim_t bytes) : previous_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
 
 TEST(AtomicWriteTest, AWriteTheDiskRefusesNamesTheFolderAndKeepsTheOldFile) {
     const TemporaryFolder folder;
