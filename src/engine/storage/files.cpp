@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/base/error.h"
+#include "engine/base/singleton.h"
 
 namespace zilun {
 
@@ -77,6 +78,36 @@ void WriteFileAtomically(const Path& path, ByteSpan bytes) {
     const Path folder = path.has_parent_path() ? path.parent_path() : Path(".");
     FileDescriptor directory{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (directory.fd >= 0) ::fsync(directory.fd);
+}
+
+namespace {
+
+struct RefusedWrites : Singleton<RefusedWrites> {
+    int refused = 0;
+    bool told = false;
+    std::function<void()> listener;
+
+    void TellOnce() {
+        if (refused == 0 || told || !listener) return;
+        told = true;
+        listener();
+    }
+};
+
+}  // namespace
+
+void ReportRefusedWrite() {
+    RefusedWrites& writes = RefusedWrites::main();
+    ++writes.refused;
+    writes.TellOnce();
+}
+
+int RefusedWriteCount() { return RefusedWrites::main().refused; }
+
+void OnRefusedWrite(std::function<void()> listener) {
+    RefusedWrites& writes = RefusedWrites::main();
+    writes.listener = std::move(listener);
+    writes.TellOnce();
 }
 
 Path SetAside(const Path& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "engine/base/bytes.h"
@@ -19,5 +20,15 @@ void WriteFileAtomically(const Path& path, ByteSpan bytes);
 
 /// Renames a damaged file to a free name beside it, and gives that name.
 Path SetAside(const Path& path);
+
+/// Tells that the player's folder refused a write (read-only, or its disk full), so that what
+/// changes from now on will not last. Only the first report of a run reaches the listener.
+void ReportRefusedWrite();
+/// How many refused writes have been reported this run, so that a caller can tell whether an
+/// error it met was one.
+int RefusedWriteCount();
+/// Sets the one listener to the first refusal of the run; it hears at once of one that came
+/// before it listened, as a refusal at start does.
+void OnRefusedWrite(std::function<void()> listener);
 
 }  // namespace zilun

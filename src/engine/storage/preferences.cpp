@@ -11,25 +11,13 @@
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
-#include "engine/storage/database_damage.h"
+#include "engine/storage/database_file.h"
 #include "engine/storage/files.h"
 #include "engine/system/application.h"
 
 namespace zilun {
 
 namespace {
-
-/// Whether a result code says that the disk refused a write.
-bool IsRefusedWrite(int code) {
-    switch (code & 0xFF) {
-        case SQLITE_READONLY:
-        case SQLITE_FULL:
-        case SQLITE_IOERR:
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM: return true;
-        default: return false;
-    }
-}
 
 /// The folder itself says best why it refuses a write: permission, a read-only or full disk;
 /// SQLite's `reason` is the last resort.
@@ -218,7 +206,7 @@ void Preferences::Init() {
         }
     }
     try {
-        database_ = std::make_unique<Database>(file.string());
+        database_ = OpenMakingNoEmptyFile(file);
         // A file that may be read but not written opens all the same.
         if (sqlite3_db_readonly(database_->connection, "main") == 1) {
             KeepInMemory(database_.get(), "attempt to write a readonly database");
@@ -243,9 +231,27 @@ void Preferences::Init() {
         }
     }
     try {
-        database_ = std::make_unique<Database>(file.string());
+        database_ = OpenMakingNoEmptyFile(file);
     } catch (const Error& error) {
         KeepInMemory(nullptr, error.what());
+    }
+}
+
+std::unique_ptr<Preferences::Database> Preferences::OpenMakingNoEmptyFile(const Path& file) {
+    std::error_code error;
+    const bool existed = std::filesystem::exists(file, error);
+    try {
+        return std::make_unique<Database>(file.string());
+    } catch (const Error&) {
+        if (!existed) {
+            // The shared memory never holds a value; the file and its log only when not empty.
+            for (const Path& made : {file, Path(file).concat("-wal")}) {
+                if (std::filesystem::file_size(made, error) == 0)
+                    std::filesystem::remove(made, error);
+            }
+            std::filesystem::remove(Path(file).concat("-shm"), error);
+        }
+        throw;
     }
 }
 
@@ -265,6 +271,7 @@ void Preferences::KeepInMemory(const Database* stored, std::string_view reason) 
         "the player's folder {} cannot be written: {}; the game goes on, but what changes from "
         "now on lasts only until it ends",
         folder.string(), WhyRefused(folder, reason));
+    ReportRefusedWrite();
 }
 
 std::optional<Preferences::Value> Preferences::Find(const std::string& key) const {
@@ -318,7 +325,7 @@ void Preferences::Write(const std::string& key, const Value& value) {
     const int code = sqlite3_extended_errcode(database_->connection);
     sqlite3_reset(upsert);
     if (step == SQLITE_DONE) return;
-    if (database_->inMemory || !IsRefusedWrite(code)) database_->Fail("write");
+    if (database_->inMemory || !IsRefusedWriteCode(code)) database_->Fail("write");
     // The failed write changed nothing stored, so the file still holds what the game has shown.
     KeepInMemory(database_.get(), sqlite3_errmsg(database_->connection));
     Write(key, value);

@@ -16,7 +16,8 @@ namespace zilun {
 /// They live in the data folder; a file that cannot be read is set aside under another name, and
 /// the game starts with none. Without a data folder they last only as long as the run, and so do
 /// they once the folder refuses a write (read-only, or its disk full): that is logged as an error
-/// once, the values stored so far are kept in memory, and the file is left as it was.
+/// and reported (`ReportRefusedWrite`) once, the values stored so far are kept in memory, and the
+/// file is left as it was.
 class Preferences : public Singleton<Preferences> {
 public:
     using Value = std::variant<int, std::string>;
@@ -39,6 +40,10 @@ public:
 private:
     struct Database;
 
+    /// Opens the file for writing. An open that made the file and then failed, as a full disk
+    /// lets it, takes back the empty files it made, so that a later start does not find an empty
+    /// file and take it for lost preferences.
+    static std::unique_ptr<Database> OpenMakingNoEmptyFile(const std::filesystem::path& file);
     void Write(const std::string& key, const Value& value);
     /// Goes on with a copy in memory of `stored` (none when null), saying why once.
     void KeepInMemory(const Database* stored, std::string_view reason);

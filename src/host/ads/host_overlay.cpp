@@ -1,10 +1,13 @@
 #include "host/ads/host_overlay.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/scene.h"
 #include "engine/system/application.h"
+#include "engine/system/screen.h"
 #include "engine/template/schema.h"
 #include "engine/template/template.h"
 
@@ -21,6 +24,7 @@ namespace {
 constexpr const char* kNoticeTemplate = "Common/Prefab/Ads/UINotice";
 constexpr const char* kNoticeLayer = "HostNotice";
 constexpr float kNoticeSeconds = 2.0f;
+constexpr float kNoticeScreenWidth = 1000.0f;
 
 bool IsChinese(SystemLanguage language) {
     return language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified ||
@@ -72,6 +76,10 @@ void Notice(const char* chinese, const char* english) {
     }
     Object* layer = Show(kNoticeTemplate, kNoticeLayer, 1100);
     if (!layer) return;
+    // The notice is drawn for a screen at least kNoticeScreenWidth wide; a narrower one, as a
+    // window on a small desktop plays, shows it smaller rather than cut at both sides.
+    const float width = static_cast<float>(Screen::main().size().x);
+    layer->Add<CanvasScaler>().Set({std::max(width, kNoticeScreenWidth), 1}, 0);
     if (Text* label = TextOf(*layer, "Label")) label->text = text;
     layer->Add<NoticeTimer>();
 }

@@ -7,7 +7,7 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/singleton.h"
-#include "engine/storage/database_damage.h"
+#include "engine/storage/database_file.h"
 #include "engine/storage/stores.h"
 #include "engine/system/application.h"
 
@@ -47,16 +47,13 @@ void PutInPlace(const Path& path, const Bytes& bytes) {
 
 [[noreturn]] void Fail(sqlite3* db, const std::string& sql) {
     const Path file = sqlite3_db_filename(db, "main");
-    switch (sqlite3_errcode(db)) {
-        case SQLITE_FULL:
-        case SQLITE_READONLY:
-        case SQLITE_IOERR:
-        case SQLITE_CANTOPEN:
-            // The disk's refusal, not a fault of the statement: say so in the player's words.
-            throw Error("the player's folder {} cannot be written: {} (keeping {})",
-                        file.parent_path().string(), sqlite3_errmsg(db), file.filename().string());
-        default: throw Error("Database {}: {} in: {}", file.string(), sqlite3_errmsg(db), sql);
+    if (IsRefusedWriteCode(sqlite3_errcode(db))) {
+        // The disk's refusal, not a fault of the statement: say so in the player's words.
+        ReportRefusedWrite();
+        throw Error("the player's folder {} cannot be written: {} (keeping {})",
+                    file.parent_path().string(), sqlite3_errmsg(db), file.filename().string());
     }
+    throw Error("Database {}: {} in: {}", file.string(), sqlite3_errmsg(db), sql);
 }
 
 sqlite3* OpenHandle(HostDatabase& db, const std::string& sql) {

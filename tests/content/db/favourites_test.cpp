@@ -8,10 +8,12 @@
 #include "content/db/dictionary/db_idiom.h"
 #include "content/db/favourites/db_love.h"
 #include "engine/base/clock.h"
+#include "engine/base/error.h"
 #include "engine/java/java_registry.h"
 #include "engine/storage/files.h"
 #include "host/db_interface_host/db_interface_host.h"
 #include "host/db_interface_host/register_db_interface_host.h"
+#include "support/file_size_limit.h"
 
 namespace zilun {
 
@@ -240,6 +242,24 @@ TEST_P(FavouritesTest, AStatementThatMeetsDamageSetsTheFileAsideAndRunsOnTheNewO
     EXPECT_TRUE(store.IsItemExist(*Riddle("一物", "花生")));
     EXPECT_EQ(store.GetAllItem<DBInfoRiddle>().size(), 1u);
     EXPECT_EQ(SetAsideCount(path), 1);
+}
+
+// A full disk takes the new, empty file but not its table: the won pop-ups still ask the store.
+TEST_P(FavouritesTest, AStoreFirstUsedOnAFullDiskReadsAsEmptyAndKeepsOnceThereIsRoom) {
+    {
+        const FileSizeLimit full(0);
+        DBLoveIdiom& store = DBLoveIdiom::main();
+        EXPECT_TRUE(store.DBEmpty());
+        EXPECT_FALSE(store.IsItemExistId("守株待兔"));
+        EXPECT_TRUE(store.GetAllItem<IdiomItemInfo>().empty());
+        store.DeleteItemId("守株待兔");
+        EXPECT_THROW(store.AddItem(Idiom("守株待兔")), Error) << "a Keep that cannot last says so";
+        EXPECT_TRUE(DBLoveRiddle::main().GetAllItem<DBInfoRiddle>().empty());
+    }
+    DBLoveIdiom::main().AddItem(Idiom("守株待兔"));
+    EXPECT_TRUE(DBLoveIdiom::main().IsItemExistId("守株待兔"));
+    Restart();
+    EXPECT_TRUE(DBLoveIdiom::main().IsItemExistId("守株待兔"));
 }
 
 TEST_P(FavouritesTest, SelectWithoutRowsAndTableChecks) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,32 +16,11 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "support/engine_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/refusing_disk.h"
 
 namespace zilun {
 namespace {
-
-/// Makes every write past `bytes` of a file fail, as a disk that is full there does.
-class FileSizeLimit {
-public:
-    // A write past the limit then fails, rather than ending the process.
-    explicit FileSizeLimit(rlim_t bytes) : previous_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
 
 TEST(AtomicWriteTest, AWriteTheDiskRefusesNamesTheFolderAndKeepsTheOldFile) {
     const TemporaryFolder folder;
@@ -187,6 +165,28 @@ TEST_F(RefusedWritesTest, AFullDiskAtStartReadsThePreferencesThatExist) {
         EXPECT_EQ(Preferences::main().GetInt("coins"), 120);
         StopEngine();
     }
+}
+
+// A full disk still takes an empty file, which a later start would have to take for a lost one.
+TEST_F(RefusedWritesTest, FirstStartsOnAFullDiskLeaveNoFileBehind) {
+    std::vector<std::string> warnings;
+    Log::Redirect([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors_.emplace_back(line);
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        errors_.clear();
+        const FileSizeLimit full(0);
+        StartEngine();
+        Preferences::main().SetInt("coins", 10);
+        EXPECT_EQ(Preferences::main().GetInt("coins"), 10);
+        ExpectOneClearError();
+        StopEngine();
+    }
+    EXPECT_THAT(warnings, ::testing::IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(dataFolder() / Preferences::kFileName));
+    EXPECT_THAT(SetAsideFiles(), ::testing::IsEmpty());
 }
 
 TEST_F(RefusedWritesTest, AFirstStartInAFolderThatTakesNoFileGoesOnInMemory) {

@@ -3,7 +3,8 @@
 #include "content/db/access/db_tool_base.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
-#include "engine/storage/database_damage.h"
+#include "engine/storage/database_file.h"
+#include "engine/storage/files.h"
 
 namespace zilun {
 
@@ -41,6 +42,7 @@ void DBToolSqliteFile::CloseDB() {
 }
 
 void DBToolSqliteFile::Fail(sqlite3* db, const char* sql) const {
+    if (IsRefusedWriteCode(sqlite3_errcode(db))) ReportRefusedWrite();
     throw Error("Database {}: {} in: {}", sqlite3_db_filename(db, "main"), sqlite3_errmsg(db), sql);
 }
 

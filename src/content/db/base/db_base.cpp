@@ -6,6 +6,7 @@
 
 #include "content/db/access/sql_text.h"
 #include "content/db/base/db_clock.h"
+#include "engine/base/error.h"
 #include "engine/storage/files.h"
 #include "engine/system/application.h"
 #include "framework/app/files/file_util.h"
@@ -65,9 +66,22 @@ void DBBase::CloseDB() {
 void DBBase::CreateTable(const Texts& item_col) {
     colLength = static_cast<int>(item_col.size());
     columns_ = item_col;
+    const int refusals = RefusedWriteCount();
+    try {
+        MakeTable();
+    } catch (const Error& error) {
+        if (RefusedWriteCount() == refusals) throw;
+        tableMade_ = false;
+        LOG_WARNING("{}: the table {} is made at the first write: {}", dbFileName, TABLE_NAME,
+                    error.what());
+    }
+}
+
+void DBBase::MakeTable() {
     Session session(*this);
-    const Texts types(item_col.size(), "text");
-    if (!dbTool->IsExitTable(TABLE_NAME)) dbTool->CreateTable(TABLE_NAME, item_col, types);
+    const Texts types(columns_.size(), "text");
+    if (!dbTool->IsExitTable(TABLE_NAME)) dbTool->CreateTable(TABLE_NAME, columns_, types);
+    tableMade_ = true;
 }
 
 bool DBBase::CopyDbFileFromResource(bool overwrite) const {
@@ -110,11 +124,13 @@ std::string DBBase::SelectWhereTitleOrIdHolds(const std::string& word) const {
 }
 
 void DBBase::Exec(const std::string& statement) {
+    if (!tableMade_) MakeTable();
     Session session(*this);
     dbTool->ExecSQL(statement);
 }
 
 bool DBBase::DBEmpty() {
+    if (!tableMade_) return true;
     Session session(*this);
     const SqlInfoPtr info =
         dbTool->ExecuteQuery("SELECT " + sql::Identifier(KEY_id) + " FROM " +
@@ -124,11 +140,13 @@ bool DBBase::DBEmpty() {
 }
 
 void DBBase::ClearDB() {
+    if (!tableMade_) return;
     Session session(*this);
     dbTool->DeleteContents(TABLE_NAME);
 }
 
 void DBBase::DeleteItemId(const std::string& id) {
+    if (!tableMade_) return;
     Session session(*this);
     dbTool->Delete(TABLE_NAME, {KEY_id}, {id});
 }

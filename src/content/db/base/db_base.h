@@ -65,7 +65,9 @@ public:
     void CreateDb();
     void OpenDB();
     void CloseDB();
-    /// Makes the table, every column text, unless it exists.
+    /// Makes the table, every column text, unless it exists. In a folder that refuses the write
+    /// (a full disk still takes the new, empty file) the table is left to the first write, and
+    /// until then the store reads as empty.
     void CreateTable(const Texts& item_col);
     /// Writes the packed "GameRes/" + file name at the database path: always, or only when no
     /// file is there. True when the packed copy is there now.
@@ -105,6 +107,7 @@ protected:
     /// Opens, runs the selection, calls `read` on each row and closes, also on an error.
     template <class Read>
     int ForEachRow(const std::string& statement, Read&& read) {
+        if (!tableMade_) return 0;
         Session session(*this);
         const SqlInfoPtr info = dbTool->ExecuteQuery(statement, false);
         int count = 0;
@@ -146,6 +149,11 @@ protected:
     Texts columns_;
 
 private:
+    /// Makes the table unless it exists; throws when it cannot.
+    void MakeTable();
+
+    bool tableMade_ = true;  ///< False while a refused write left the table unmade.
+
     struct Session {
         explicit Session(DBBase& db) : db(db) { db.OpenDB(); }
         ~Session() { db.CloseDB(); }

@@ -18,6 +18,10 @@ sqlite3* OpenDatabase(const Path& path);
 /// Whether an SQLite result code says that the bytes of a file make no sense as a database.
 bool IsDamageCode(int code);
 
+/// Whether an SQLite result code says that the disk refused a write: a read-only or full disk, a
+/// folder that takes no new file.
+bool IsRefusedWriteCode(int code);
+
 /// SQLite's quick check of every page: SQLITE_OK when it finds nothing wrong, SQLITE_CORRUPT when
 /// it finds damage, else the code of what stopped it (a locked or unreadable file is no damage).
 int QuickCheck(sqlite3* db);

@@ -1,4 +1,4 @@
-#include "engine/storage/database_damage.h"
+#include "engine/storage/database_file.h"
 
 #include <sqlite3.h>
 
@@ -43,6 +43,17 @@ bool IsDamageCode(int code) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+bool IsRefusedWriteCode(int code) {
+    switch (code & 0xFF) {
+        case SQLITE_READONLY:
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM: return true;
+        default: return false;
+    }
+}
+
 int QuickCheck(sqlite3* db) {
     sqlite3_stmt* check = nullptr;
     int code = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
@@ -62,7 +73,7 @@ int QuickCheck(sqlite3* db) {
 }
 
 Path SetAsideDatabase(const Path& path) {
-    const Path aside = SetAside(path);
+    Path aside = SetAside(path);
     // A journal or log beside a damaged file belongs with it, and must never be played back into
     // the new one.
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
