@@ -197,14 +197,13 @@ EngineOptions MakeEngineOptions(const CommandLine& line, Program program, const 
 }
 
 void CreatePlayerFolders(const EngineOptions& options) {
-    for (const auto& folder : {options.dataFolder, options.cacheFolder}) {
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        // With no folder to keep anything in there is nothing to show or save, so start-up ends.
-        if (error) {
-            throw Error("the player's folder {} cannot be made: {}", folder.string(),
-                        error.message());
-        }
+    // With no folder to keep anything in there is nothing to show or save, so start-up ends. The
+    // cache inside it is the engine's, which plays on without one.
+    std::error_code error;
+    std::filesystem::create_directories(options.dataFolder, error);
+    if (error) {
+        throw Error("the player's folder {} cannot be made: {}", options.dataFolder.string(),
+                    error.message());
     }
 }
 

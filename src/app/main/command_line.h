@@ -57,7 +57,7 @@ Path ProgramFolder(const char* argv0);
 EngineOptions MakeEngineOptions(const CommandLine& line, Program program, const Path& programFolder,
                                 const Environment& environment);
 
-/// Makes the data and cache folders if they are not there. Throws an Error naming the folder.
+/// Makes the player's data folder if it is not there. Throws an Error naming the folder.
 void CreatePlayerFolders(const EngineOptions& options);
 
 /// What every program starts its engine with: MakeEngineOptions with the system's environment and

@@ -45,7 +45,13 @@ Engine::Engine(EngineOptions options) {
     RequireFolders(options.assetFolders, "asset");
     try {
         MakeFolder(options.dataFolder, "data");
-        MakeFolder(options.cacheFolder, "cache");
+        // Downloads that cannot be kept are fetched again, so a folder that takes no new file
+        // (read-only, or full) still plays what it holds.
+        try {
+            MakeFolder(options.cacheFolder, "cache");
+        } catch (const Error& error) {
+            LOG_WARNING("{}; downloads will not be kept", error.what());
+        }
 
         Application::main().options_ = options;
         Random::main().Seed(options.seed ? *options.seed : std::random_device{}());

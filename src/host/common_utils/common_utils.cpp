@@ -10,14 +10,15 @@ namespace zilun {
 
 namespace {
 
-/// The engine's cache folder, made when missing.
+/// The engine's cache folder, made when missing. A folder that cannot be made is still the one
+/// asked for: what is written there fails and is fetched again, and the game plays on.
 std::string CachePath() {
     Path folder = Application::main().options().cacheFolder;
     if (folder.empty()) folder = std::filesystem::temp_directory_path() / "zilun" / "cache";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
-        throw Error("the cache folder {} cannot be made: {}", folder.string(), error.message());
+        LOG_DEBUG("the cache folder {} cannot be made: {}", folder.string(), error.message());
     return folder.string();
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/error.h"
+#include "engine/system/engine.h"
 
 namespace zilun {
 namespace {
@@ -153,10 +154,20 @@ TEST_F(EngineOptionsTest, CommandLineFoldersAndSizeWin) {
     EXPECT_EQ(options.seed, 7u);
 
     CreatePlayerFolders(options);
-    EXPECT_TRUE(std::filesystem::is_directory(root_ / "player" / "cache"));
+    EXPECT_TRUE(std::filesystem::is_directory(root_ / "player"));
 
     // A relative XDG folder is not one: the home folder's default is used.
     EXPECT_EQ(Make({.edition = "words"}).dataFolder, Path("/home/player/.local/share/zilun/words"));
+}
+
+TEST_F(EngineOptionsTest, AFolderWithNoRoomForTheCacheStillStartsWithoutOne) {
+    // A folder that takes no new file (read-only, or a file where the cache goes) still holds
+    // what was saved in it: the game starts, reads it and plays without its web cache.
+    std::filesystem::create_directories(root_ / "player");
+    std::ofstream(root_ / "player" / "cache") << "in the way";
+    const auto options = Make({.edition = "words", .data = root_ / "player"});
+    EXPECT_NO_THROW(CreatePlayerFolders(options));
+    EXPECT_NO_THROW(Engine{options});
 }
 
 TEST_F(EngineOptionsTest, MissingPiecesAreNamed) {

@@ -1,5 +1,8 @@
 #include "app/main/launch.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/scene/app_scene.h"
 #include "app/scene/main_view_controller.h"
 #include "engine/scene/scene.h"
@@ -73,6 +76,17 @@ TEST_F(LaunchTest, AFirstRunStoresCoinsSwitchesAndLanguageAndASecondKeepsChanges
     EXPECT_FALSE(Common::GetBool("KEY_ENABLE_PLAYSOUND"));
     EXPECT_TRUE(Common::GetBool("KEY_BACKGROUND_MUSIC"));
     EXPECT_EQ(Preferences::main().GetInt("STR_KEY_LANGUAGE"), 10);
+}
+
+TEST_F(LaunchTest, AFolderWithNoRoomForTheCacheStillReachesTheHome) {
+    // A file where the cache folder goes refuses it as a read-only folder would.
+    std::filesystem::remove_all(dataFolder() / "cache");
+    std::ofstream(dataFolder() / "cache") << "in the way";
+    WriteChannel("taptap");
+    StartGame();
+    RunFrames(60);
+    EXPECT_FALSE(Application::main().failure()) << *Application::main().failure();
+    EXPECT_TRUE(Scene::main().Find("UIHomeZezeRazizez"));
 }
 
 TEST_F(LaunchTest, AMissingConfigurationEndsTheStartWithItsName) {
