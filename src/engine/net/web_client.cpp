@@ -201,6 +201,8 @@ struct WebClient::Impl {
                 transfer.response.error =
                     fmt::format("the answer is larger than {} MiB", kLargestBody >> 20);
                 Bytes().swap(transfer.response.body);
+                LOG_DEBUG("GET {} refused: {}", ForLog(transfer.response.url),
+                          transfer.response.error);
             } else if (result != CURLE_OK) {
                 transfer.response.error =
                     transfer.errorText[0] ? transfer.errorText : Curl().easy_strerror(result);

@@ -22,15 +22,20 @@ namespace {
 void WriteWhole(const std::filesystem::path& path, const Bytes& body) {
     std::filesystem::path partial = path;
     partial += ".part";
+    // The streams say only that something failed; errno says what.
+    const auto lastError = [] {
+        return std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+    };
     std::error_code error;
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    errno = 0;
+    if (std::ofstream out(partial, std::ios::binary | std::ios::trunc); !out) {
+        error = lastError();
+    } else {
         out.write(reinterpret_cast<const char*>(body.data()),
                   static_cast<std::streamsize>(body.size()));
         // Closing flushes: a full disk may only show here.
-        errno = 0;
         out.close();
-        if (!out) error = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+        if (!out) error = lastError();
     }
     if (!error) std::filesystem::rename(partial, path, error);
     if (!error) return;
