@@ -22,6 +22,7 @@
 #include "framework/ui/widgets/ui_text.h"
 #include "game/finish/finish_links.h"
 #include "game/flow/game_manager.h"
+#include "services/version/app_version.h"
 
 namespace zilun {
 
@@ -154,7 +155,8 @@ void UIGameFinish::OnCreate() {
         Common::SetButtonText(*btnContinue, T("STRING_GAME_FINISH_BTN_CONTINUE"), x, true);
     if (imageLogo) TextureUtil::UpdateImageTexture(*imageLogo, "App/UI/Home/Logo", true);
     if (imageBg) TextureUtil::UpdateImageTexture(*imageBg, "App/UI/Bg/GuankaBg", true);
-    SetActive(btnComment.get(), AppCheckGate::appCheckHasFinished());
+    SetActive(btnComment.get(),
+              AppCheckGate::appCheckHasFinished() && AppVersion::CanGotoComment());
 }
 
 void UIGameFinish::LayOut() {

@@ -75,7 +75,8 @@ ItemList UIShop::BuildRows() {
         rows.push_back(std::move(info));
     };
     add(ID_GOLD_VIDEO, GOLD_VIDEO, "STR_SHOP_GOLD_VIDEO_TITLE");
-    if (Config::main().channel() != "huawei") {
+    // A rating row pays for a review, so it is offered only where a review page can open.
+    if (Config::main().channel() != "huawei" && ScreenServices::main().CanGotoComment()) {
         add(ID_GOLD_COMMENT, GOLD_COMMENT, "STR_SHOP_GOLD_COMMENT_TITLE");
     }
     if (Config::main().isHaveShare()) add(ID_GOLD_SHARE, GOLD_SHARE, "STR_SHOP_GOLD_SHARE_TITLE");

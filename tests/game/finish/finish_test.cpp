@@ -14,6 +14,7 @@
 #include "framework/ui/popup/pop_up_manager.h"
 #include "framework/ui/widgets/ui_text.h"
 #include "game/finish/finish_views.h"
+#include "screens/flows/screens_fixture.h"
 #include "screens/router/screens_router.h"
 #include "screens/shop/shop_view_controller.h"
 #include "support/ui_kit_fixture.h"
@@ -39,6 +40,10 @@ protected:
         sceneRoot().SetRootViewController(&navi);
         navi.Push(&page);
         RunFrames(2);
+    }
+    void TearDown() override {
+        ScreenServices::Set(nullptr);
+        UIKitFixture::TearDown();
     }
 
     UIGameFail& OpenFail() {
@@ -81,6 +86,8 @@ TEST_F(FinishTest, RestartStartsTheFirstPlaceAgainWithItsOwnLevels) {
 
 TEST_F(FinishTest, CoinBarIsAsWideAsItsCountAndShowsCoinsEarnedInTheShop) {
     Common::SetGold(1234);
+    // A review page to rate on, so that the shop has its rating row.
+    ScreenServices::Set(std::make_unique<RatableStore>());
     UIGoldBar& bar = *PrefabCache::main()
                           .Load("AppCommon/Prefab/Game/UIGoldBar")
                           ->Instantiate(&page.view->object())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/controller/navi_view_controller.h"
+#include "screens/router/screen_services.h"
 #include "support/ui_kit_fixture.h"
 
 namespace zilun {
@@ -9,6 +10,12 @@ namespace zilun {
 class BlankPage : public UIViewController {
 public:
     void ViewDidLoad() override;
+};
+
+/// The store links as the game has them, with a review page configured.
+class RatableStore : public ScreenServices {
+public:
+    bool CanGotoComment() override { return true; }
 };
 
 /// The scene as the app builds it: a canvas scaled from 2048 × 1536, the screens behind the

@@ -49,12 +49,6 @@ public:
     std::vector<std::string> shared;
 };
 
-/// The store links as the game has them, with a review page configured.
-class RatableStore : public ScreenServices {
-public:
-    bool CanGotoComment() override { return true; }
-};
-
 class ScreensTest : public ScreensFixture {
 protected:
     void SetUp() override {
@@ -189,6 +183,7 @@ TEST_F(ScreensTest, ShopPaysEachVideoTapOnceAndTheShareOnPick) {
 
 TEST_F(ScreensTest, RatingRowPaysOnceADay) {
     Common::SetGold(0);
+    ScreenServices::Set(std::make_unique<RatableStore>());
     ScreenRouter::main().ShowShop();
     RunFrames(3);
     UIShop& shop = *ShopViewController::main().ui;

@@ -4,11 +4,14 @@
 #include "content/db/favourites/db_love.h"
 #include "content/levels/place/level_manager.h"
 #include "engine/base/utf8.h"
+#include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "engine/system/application.h"
+#include "framework/app/caches/prefab_cache.h"
+#include "framework/app/scene/screen_router.h"
 #include "framework/app/settings/common.h"
 #include "framework/ui/popup/pop_up_manager.h"
 #include "framework/ui/table/ui_cell_item_base.h"
@@ -16,11 +19,13 @@
 #include "framework/ui/widgets/ui_image.h"
 #include "framework/ui/widgets/ui_text.h"
 #include "game/cells/ui_letter_item.h"
+#include "game/finish/finish_views.h"
 #include "game/flow/game_view_controller.h"
 #include "game/lists/cells/list_cells.h"
 #include "game/lists/pages/guanka_view_controller.h"
 #include "screens/home/controller/home_view_controller.h"
 #include "screens/router/screens_router.h"
+#include "screens/shop/shop_view_controller.h"
 #include "support/loopback_http.h"
 #include "support/road_fixture.h"
 
@@ -252,6 +257,25 @@ TEST_F(RoadTest, ARatingOrMoreAppsControlWithNowhereToGoIsNotShown) {
         EXPECT_EQ(rateUs, configured);
         driver().Back();
         Wait(0.5f);
+
+        // The shop's rating row, which pays for a review, and the last level's rating button.
+        ScreenRouter::main().ShowShop();
+        Wait(0.5f);
+        ASSERT_TRUE(ShopViewController::main().ui);
+        bool ratingRow = false;
+        for (const ItemInfoPtr& row : ShopViewController::main().ui->listItem)
+            ratingRow = ratingRow || row->id == UIShop::ID_GOLD_COMMENT;
+        EXPECT_EQ(ratingRow, configured);
+        driver().Back();
+        Wait(0.5f);
+        Object& finish = PrefabCache::main()
+                             .Load("AppCommon/Prefab/Game/UIGameFinish")
+                             ->Instantiate(Shown("UIHomeZezeRazizez"));
+        Wait(0.1f);
+        const UIGameFinish* view = finish.Get<UIGameFinish>();
+        ASSERT_TRUE(view && view->btnComment);
+        EXPECT_EQ(view->btnComment->object().isActiveInScene(), configured);
+        finish.Destroy();
 
         // The second day of use: the rating prompt's day, when it has a page to open.
         const std::string version = Common::GetAppVersion();
