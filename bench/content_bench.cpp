@@ -61,7 +61,9 @@ void PackIdioms(const Path& path) {
     sqlite3_close(db);
 }
 
-/// One engine for every benchmark here, on the Android road through the host.
+/// The generated content, written once, and an engine over it on the Android road through the
+/// host while a benchmark here runs. The engine ends with the benchmark, for the benchmarks of
+/// other files start engines of their own and only one can run at a time.
 class Content {
 public:
     /// Ends before the program's other statics, which the engine still uses.
@@ -70,12 +72,41 @@ public:
         return *content;
     }
 
-    void Use() {
-        if (!engine_) Start();
-    }
+    /// Holds the engine for one benchmark.
+    class Use {
+    public:
+        Use() { main().Start(); }
+        ~Use() { main().engine_.reset(); }
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+    };
 
 private:
     void Start() {
+        if (!written_) Write();
+        EngineOptions options;
+        options.headless = true;
+        options.resourceFolders = {resources_.path()};
+        options.assetFolders = {assets_.path()};
+        options.dataFolder = data_.path();
+        options.cacheFolder = data_.path() / "cache";
+        options.seed = 1;
+        engine_ = std::make_unique<Engine>(std::move(options));
+        RegisterHost(HostInfo{"Zilun", "1.0.0", "com.keltra.zilun", "taptap"});
+        RegisterDBInterfaceHost(JavaRegistry::main());
+        if (!written_) {
+            for (int i = 0; i < kFavourites; ++i) {
+                auto saying = std::make_shared<DBInfoXiehouyu>();
+                saying->head = "歇后语" + std::to_string(i);
+                saying->end = "一场空";
+                DBLoveXiehouyu::main().AddItem(saying);
+            }
+            written_ = true;
+        }
+        DBIdiom::main();
+    }
+
+    void Write() {
         resources_.Write("ConfigData/config/config_common.json",
                          R"({"APP_TYPE": "ZezeRazizez", "APP_NAME_KEYWORD": "Riddle"})");
         resources_.Write("ConfigData/config/config_android.json",
@@ -89,36 +120,18 @@ private:
         assets_.Write("GameRes/guanka/item_small.json", Sayings(kSayings));
         assets_.Write("GameRes/guanka/item_large.json", Sayings(kSayings * 10));
         PackIdioms(assets_.path() / "GameRes" / "Idiom.db");
-
-        EngineOptions options;
-        options.headless = true;
-        options.resourceFolders = {resources_.path()};
-        options.assetFolders = {assets_.path()};
-        options.dataFolder = data_.path();
-        options.cacheFolder = data_.path() / "cache";
-        options.seed = 1;
-        engine_ = std::make_unique<Engine>(std::move(options));
         std::atexit([] { delete &main(); });
-        RegisterHost(HostInfo{"Zilun", "1.0.0", "com.keltra.zilun", "taptap"});
-        RegisterDBInterfaceHost(JavaRegistry::main());
-
-        for (int i = 0; i < kFavourites; ++i) {
-            auto saying = std::make_shared<DBInfoXiehouyu>();
-            saying->head = "歇后语" + std::to_string(i);
-            saying->end = "一场空";
-            DBLoveXiehouyu::main().AddItem(saying);
-        }
-        DBIdiom::main();
     }
 
     TemporaryFolder resources_;
     TemporaryFolder assets_;
     TemporaryFolder data_;
+    bool written_ = false;
     std::unique_ptr<Engine> engine_;
 };
 
 void ParseSayings(benchmark::State& state) {
-    Content::main().Use();
+    const Content::Use content;
     LevelManager::main().placeLevel = static_cast<int>(state.range(0));
     for (auto _ : state) {
         LevelManager::main().ParseGuanka();
@@ -134,7 +147,7 @@ BENCHMARK(ParseSayings)
     ->Unit(benchmark::kMillisecond);
 
 void LookUpIdiom(benchmark::State& state) {
-    Content::main().Use();
+    const Content::Use content;
     IdiomItemInfo idiom;
     for (auto _ : state) {
         DBIdiom::main().GetItemById(idiom, "i" + std::to_string(Random::main().Range(0, kIdioms)));
@@ -144,7 +157,7 @@ void LookUpIdiom(benchmark::State& state) {
 BENCHMARK(LookUpIdiom)->Unit(benchmark::kMicrosecond);
 
 void ListFavourites(benchmark::State& state) {
-    Content::main().Use();
+    const Content::Use content;
     DBLove::main().GetDB("Xiehouyu");
     for (auto _ : state) {
         std::vector<ItemInfoPtr> list;
