@@ -88,6 +88,9 @@ Path SetAsideDatabase(const Path& path) {
 
 sqlite3* StartAfresh(sqlite3* damaged, const Path& path, std::string_view problem,
                      const RestoreDatabase& restore) {
+    // The reason is often the damaged connection's own last error, which the next statement on it
+    // replaces and closing it frees.
+    const std::string reason(problem);
     const std::vector<std::string> schema = ReadSchema(damaged);
     sqlite3_close_v2(damaged);
     const Path aside = SetAsideDatabase(path);
@@ -99,7 +102,7 @@ sqlite3* StartAfresh(sqlite3* damaged, const Path& path, std::string_view proble
         }
     }
     LOG_WARNING("the database {} is damaged ({}); it is kept as {}, and {} is used", path.string(),
-                problem, aside.string(), restored ? "the packed copy" : "a new one");
+                reason, aside.string(), restored ? "the packed copy" : "a new one");
     return db;
 }
 

@@ -33,7 +33,7 @@ using RestoreDatabase = std::function<bool(const Path& path)>;
 /// Sets the damaged database at `path` aside, with the journal and log beside it, and opens a new
 /// one in its place: what `restore` writes there, or else an empty database with the damaged
 /// one's tables, as far as they can still be read. Closes `damaged`; gives the new connection,
-/// or throws when the folder takes no new file.
+/// or throws when the folder takes no new file. `problem` may be `damaged`'s own error message.
 sqlite3* StartAfresh(sqlite3* damaged, const Path& path, std::string_view problem,
                      const RestoreDatabase& restore);
 

@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <csignal>
 #include <string>
 
@@ -9,6 +11,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/storage/database_file.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/stores.h"
@@ -46,6 +49,46 @@ TEST(FilesTest, SetAsideFindsAFreeName) {
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_EQ(ReadFile(first), ToBytes("one"));
     EXPECT_EQ(ReadFile(second), ToBytes("two"));
+}
+
+// The reason a caller has at hand is the damaged connection's own last error, which lives in that
+// connection: reading its schema and closing it must not lose the reason.
+TEST(DatabaseFileTest, StartingAfreshSaysWhyWithTheDamagedConnectionsOwnError) {
+    const TemporaryFolder folder;
+    const Path path = folder.path() / "LoveIdiom.db";
+    sqlite3* db = OpenDatabase(path);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE love (id TEXT);"
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                           "WHERE i < 400) INSERT INTO love SELECT printf('成语%d', i) FROM n",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    Bytes bytes = *ReadFile(path);
+    ASSERT_GE(bytes.size(), std::size_t{3} * 4096);
+    for (std::size_t i = 4096; i < std::size_t{3} * 4096; ++i) {
+        bytes[i] = static_cast<unsigned char>(i * 7919 >> 3);
+    }
+    WriteFileAtomically(path, bytes);
+
+    db = OpenDatabase(path);
+    ASSERT_TRUE(
+        IsDamageCode(sqlite3_exec(db, "SELECT count(*) FROM love", nullptr, nullptr, nullptr)));
+    std::vector<std::string> warnings;
+    Log::Redirect([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    sqlite3* fresh = StartAfresh(db, path, sqlite3_errmsg(db), nullptr);
+    Log::Redirect(nullptr);
+
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], ::testing::HasSubstr("(database disk image is malformed)"));
+    EXPECT_EQ(ReadFile(Path(path).concat(".damaged")), bytes);
+    EXPECT_EQ(
+        sqlite3_exec(fresh, "INSERT INTO love VALUES ('守株待兔')", nullptr, nullptr, nullptr),
+        SQLITE_OK)
+        << "the new file has the damaged one's table";
+    sqlite3_close(fresh);
 }
 
 using PreferencesTest = EngineFixture;
