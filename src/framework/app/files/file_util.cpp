@@ -143,24 +143,8 @@ bool FileUtil::DirIsExist(const std::string& dir) {
 }
 
 void FileUtil::DeleteDir(const std::string& dir) {
-    // A link goes as a link: its target may lie outside the folder being deleted.
-    if (fs::is_symlink(dir)) {
-        fs::remove(dir);
-        return;
-    }
-    if (!DirIsExist(dir)) return;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        if (entry.is_symlink()) {
-            fs::remove(entry.path());
-        } else if (entry.is_directory()) {
-            DeleteDir(entry.path().string());
-        } else {
-            fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write,
-                            fs::perm_options::add);
-            fs::remove(entry.path());
-        }
-    }
-    fs::remove(dir);
+    // remove_all takes a link as a link, never its target, whether `dir` is one or holds one.
+    if (fs::is_symlink(dir) || DirIsExist(dir)) fs::remove_all(dir);
 }
 
 void FileUtil::DeleteMetaFiles(const std::string& dir) {
