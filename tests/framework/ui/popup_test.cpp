@@ -299,7 +299,6 @@ TEST_F(AlertTest, TheButtonsShareTheCardsMiddleAndALoneYesStandsInIt) {
 
 TEST_F(AlertTest, AReceiverThatOpensTheNextAlertKeepsRunningToItsEnd) {
     // Watched from outside the handler, which must not read its own captures once they may be
-    // gone: the token lives as long as the handler's closure.
     // gone: the token lives as long as the handler's closure. Under the address sanitizer the
     // handler's last words, read after it opened the next alert, also show a freed closure.
     static std::weak_ptr<int> closure;
