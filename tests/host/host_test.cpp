@@ -115,5 +115,35 @@ TEST_F(HostTest, AStoreIntentThatNamesNoStoreAppOpensThePackagesPlayPage) {
                   "https://play.example.org/store/apps/details?id=com.keltra.zilun"});
 }
 
+// What decides whether a store button is shown must say yes only to an intent that then opens.
+TEST_F(HostTest, AnIntentIsSaidToBeTakenExactlyWhenItOpens) {
+    struct Case {
+        const char* playStore;
+        Intent intent;
+    };
+    const Case cases[] = {
+        {"https://play.example.org",
+         {Intent::ACTION_VIEW, "market://details?id=com.keltra.zilun", ""}},
+        {"play.example.org", {Intent::ACTION_VIEW, "market://details?id=com.keltra.zilun", ""}},
+        {"https://play.example.org", {Intent::ACTION_VIEW, "market://details?id=a b", ""}},
+        {"", {Intent::ACTION_VIEW, "https://example.org/app", ""}},
+        {"", {Intent::ACTION_VIEW, "https://", ""}},
+        {"", {Intent::ACTION_VIEW, "mailto:", ""}},
+        {"", {Intent::ACTION_VIEW, "smsto:10086", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.playStore << " " << c.intent.data);
+        RegisterHost({.package = "com.keltra.zilun", .channel = "gp", .playStore = c.playStore});
+        const bool said = CanStartActivity(c.intent);
+        bool opened = true;
+        try {
+            StartActivity(c.intent);
+        } catch (const Error&) {
+            opened = false;
+        }
+        EXPECT_EQ(said, opened);
+    }
+}
+
 }  // namespace
 }  // namespace zilun

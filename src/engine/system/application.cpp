@@ -72,6 +72,8 @@ bool LaunchOpener(const std::string& url) {
 
 }  // namespace
 
+bool Application::CanOpenUrl(const std::string& url) { return IsOpenable(url); }
+
 bool Application::OpenUrl(const std::string& url) {
     if (!IsOpenable(url)) {
         LOG_WARNING("not opening \"{}\": only web, mail and text-message links are opened", url);

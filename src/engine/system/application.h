@@ -49,6 +49,8 @@ public:
 
     /// Opens a web, mail or text-message link in another program. False for any other link.
     bool OpenUrl(const std::string& url);
+    /// Whether OpenUrl takes `url`, without opening it.
+    static bool CanOpenUrl(const std::string& url);
     /// Opens an http or https page in the browser. False for any other link: an address that
     /// arrived over the web may not start the mail or message program.
     bool OpenWebPage(const std::string& url);

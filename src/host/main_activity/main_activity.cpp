@@ -44,7 +44,11 @@ void RegisterMainActivity(JavaRegistry& registry) {
         LOG_DEBUG("host: start-up finished");
     });
     registry.SetActivityStarter(&Start);
-    registry.SetActivityResolver([](const Intent& intent) { return !LinkOf(intent).empty(); });
+    // Yes only where Start opens the link, so that no button is shown that leads nowhere.
+    registry.SetActivityResolver([](const Intent& intent) {
+        const std::string link = LinkOf(intent);
+        return !link.empty() && Application::CanOpenUrl(link);
+    });
 }
 
 }  // namespace zilun
