@@ -41,9 +41,9 @@ bool IsWebPage(const std::string& url) {
 /// Web, mail and text-message links, with nothing in them that another program could take for
 /// more than one argument or an option.
 bool IsOpenable(const std::string& url) {
+    if (IsWebPage(url)) return true;
     if (!HasNoSpaceOrControl(url)) return false;
     const std::string lower = ToLower(url);
-    if (lower.starts_with("http://") || lower.starts_with("https://")) return IsWebPage(url);
     for (const std::string_view scheme : {"mailto:", "sms:"}) {
         if (lower.starts_with(scheme)) return url.size() > scheme.size();
     }
