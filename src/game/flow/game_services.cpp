@@ -87,7 +87,7 @@ void GameServices::SetAdVideoFinishListener(AdFinished listener) {
 
 std::string GameServices::ReviewUrl() { return AppVersion::main().strUrlComment(); }
 
-void GameServices::OpenUrl(const std::string& url) { Application::main().OpenUrl(url); }
+void GameServices::OpenWebPage(const std::string& url) { Application::main().OpenWebPage(url); }
 
 void GameServices::ShareWeb(const std::string& source, const std::string& title,
                             const std::string& detail, const std::string& url) {

@@ -36,7 +36,9 @@ public:
     virtual void SetAdVideoFinishListener(AdFinished listener);
     /// The store page on which the player rates the app; blank when there is none.
     virtual std::string ReviewUrl();
-    virtual void OpenUrl(const std::string& url);
+    /// Opens an http or https page; any other link opens nothing, since the review page may be
+    /// the one that a store's answer names.
+    virtual void OpenWebPage(const std::string& url);
     virtual void ShareWeb(const std::string& source, const std::string& title,
                           const std::string& detail, const std::string& url);
 };

@@ -154,7 +154,7 @@ void GameViewController::OnUIViewAlertFinished(UIViewAlert& alert, bool isYes) {
     isShowComment = true;
     Common::SetBool(KEY_COMMENT + Common::GetAppVersion(), true);
     Preferences::main().SetInt(KEY_COMMENT_LAST_TIME, Common::GetDayIndexOfUse());
-    GameServices::main().OpenUrl(url);
+    GameServices::main().OpenWebPage(url);
 }
 
 }  // namespace zilun

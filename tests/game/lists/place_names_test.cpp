@@ -19,8 +19,8 @@ protected:
 };
 
 TEST_F(PlaceNamesTest, APlaceHasOneNameOnItsCardAndOverItsLevels) {
-    // The words edition numbers its chapters on the cards under its app key; its crossword place
-    // is no chapter at all.
+    // The words edition, whose cards once numbered its places as chapters under its app key,
+    // although its crossword place is no chapter at all.
     for (const SystemLanguage language :
          {SystemLanguage::ChineseSimplified, SystemLanguage::English}) {
         StartGame("words", {1080, 1920}, language);
@@ -38,6 +38,24 @@ TEST_F(PlaceNamesTest, APlaceHasOneNameOnItsCardAndOverItsLevels) {
             Wait(0.5f);
         }
     }
+}
+
+TEST_F(PlaceNamesTest, APlaceWithABlankTitleTakesTheNameOfItsIdOnBoth) {
+    TemporaryFolder assets;
+    assets.Write("GameRes/place/place_list.json", R"({"places": [
+        {"id": "idiom1", "title": "", "game": "Image", "gameId": "Idiom", "language": "idiom"},
+        {"id": "idiom2", "game": "Image", "gameId": "Idiom", "language": "idiom"}]})");
+    assetsFirst = assets.path();
+    StartGame("idiom");
+    TapNamed("BtnPlay");
+    const UIPlaceCellItemZezeRazizez* card = PlaceCard(0);
+    ASSERT_NE(card, nullptr);
+    const std::string name = card->textTitle->text();
+    EXPECT_FALSE(name.empty());
+    TapOn(card->object());
+    const Object* levels = Shown("UIGuankaController");
+    ASSERT_NE(levels, nullptr);
+    EXPECT_EQ(levels->FindDescendant("Text")->Get<UIText>()->text(), name);
 }
 
 }  // namespace

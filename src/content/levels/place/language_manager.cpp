@@ -37,7 +37,8 @@ void LanguageManager::UpdateLanguagePlace() {
 }
 
 std::string LanguageManager::LanguageKeyOfPlaceItem(const ItemInfo& info) {
-    // The place list's "title", which the level page shows too; "STR_PLACE_" + id by default.
+    // Every screen that names a place asks this, so that a place has one name: the place list's
+    // "title", or "STR_PLACE_" + id where that is blank.
     return info.title.empty() ? "STR_PLACE_" + info.id : info.title;
 }
 

@@ -104,7 +104,6 @@ void UIWordList::UpdatePaging() {
     const int lines = (answers + colTotal - 1) / colTotal;
     LayOutGrid* grid = objScrollContent->Get<LayOutGrid>();
     lines_ = LayLines(lines, h, grid ? grid->space.y : 0, H);
-    lineCount_ = lines;
     SetContentHeight(lines_.contentHeight);
     if (grid) {
         grid->row = std::max(lines, 1);
@@ -115,8 +114,7 @@ void UIWordList::UpdatePaging() {
 void UIWordList::AlignLinesToTop() const {
     // The grid centres its lines in the content; a content longer than they are keeps its spare
     // below them, so that each whole-line offset starts a line at the top.
-    const float block = lines_.gap + lines_.pitch * static_cast<float>(lineCount_);
-    const float spare = lines_.contentHeight - block;
+    const float spare = lines_.contentHeight - lines_.LinesHeight();
     if (spare <= 0) return;
     for (const Handle<UICellWord>& row : listItem) {
         if (row) row->transform().anchoredPosition.y += spare / 2;
@@ -193,8 +191,8 @@ void UIWordList::SetContentHeight(float h) const {
 }
 
 void UIWordList::GotoListIndex(int idx) {
-    if (lineCount_ <= 0) return;
-    const int line = std::clamp(idx / std::max(colTotal, 1), 0, lineCount_ - 1);
+    if (lines_.lines <= 0) return;
+    const int line = std::clamp(idx / std::max(colTotal, 1), 0, lines_.lines - 1);
     if (scrollRect && scrollRect->content) {
         const auto now = static_cast<float>(scrollRect->offset().y);
         scrollRect->ScrollTo({0, lines_.ShowLine(line, now)});

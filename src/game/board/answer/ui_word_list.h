@@ -65,7 +65,6 @@ private:
 
     bool isWordList_ = false;
     WordListLines lines_;
-    int lineCount_ = 0;
 };
 
 }  // namespace zilun

@@ -48,8 +48,8 @@ WordListLines LayLines(int lines, float rowHeight, float gap, float listHeight) 
     laid.rowHeight = std::max(rowHeight, 0.0f);
     laid.listHeight = std::max(listHeight, 0.0f);
     laid.pitch = laid.rowHeight + laid.gap;
-    lines = std::max(lines, 0);
-    const float block = laid.gap + laid.pitch * static_cast<float>(lines);
+    laid.lines = std::max(lines, 0);
+    const float block = laid.LinesHeight();
     laid.contentHeight = laid.listHeight;
     if (laid.pitch <= 0 || block <= laid.listHeight) return laid;
     // A hair of rounding must not cost a line more.
@@ -57,6 +57,8 @@ WordListLines LayLines(int lines, float rowHeight, float gap, float listHeight) 
     laid.contentHeight = laid.listHeight + laid.pitch * static_cast<float>(laid.lastTopLine);
     return laid;
 }
+
+float WordListLines::LinesHeight() const { return gap + pitch * static_cast<float>(lines); }
 
 float WordListLines::OffsetOfTopLine(int line) const {
     return pitch * static_cast<float>(std::clamp(line, 0, lastTopLine));

@@ -21,6 +21,7 @@ WordListPaging PageWordList(int count, float rowHeight, float listHeight, bool i
 /// How the lines of rows stand in the scrolling content: from the top, a gap before each line and
 /// one after the last. The content scrolls by whole lines, so that no line is ever cut at the top.
 struct WordListLines {
+    int lines = 0;
     float pitch = 0;  ///< From one line's top to the next one's: a row and a gap.
     float gap = 0;    ///< Above the first line, and between lines.
     float rowHeight = 0;
@@ -30,6 +31,8 @@ struct WordListLines {
     float contentHeight = 0;
     int lastTopLine = 0;  ///< The last line that can stand at the top.
 
+    /// The lines with their gaps, as the grid lays them out.
+    float LinesHeight() const;
     /// The scroll offset, from the content's top, that puts `line` at the top.
     float OffsetOfTopLine(int line) const;
     /// The whole-line offset nearest to `offset`, within the scroll's range.

@@ -68,7 +68,10 @@ void UIGuankaController::OnGetLanguageFileDidFinish(bool isSuccess, const Bytes&
     LOG_DEBUG("UIGuankaController place total={} index={}", total, levels.placeLevel);
     if (levels.placeLevel >= total) return;
     const ItemInfoPtr place = levels.GetPlaceItemInfo(levels.placeLevel);
-    if (place && textTitle) textTitle->SetText(languagePlace->GetString(place->title));
+    if (place && textTitle) {
+        textTitle->SetText(
+            languagePlace->GetString(LanguageManager::LanguageKeyOfPlaceItem(*place)));
+    }
 }
 
 void UIGuankaController::LayOut() {
