@@ -522,14 +522,21 @@ void UIScreenShotController::OnSave() {
 
 void UIScreenShotController::ShowNextPageByHand() {
     UpdateTotal();
-    if (++indexScreenShot < totalScreenShot) {
-        OnGotoScrenShot(indexScreenShot);
-    } else {
-        // Past the last page: the first page of the next main target, once the window has its
-        // size.
-        indexScreenShot = 0;
-        isClickNextPreDevice = true;
-        OnDeviceNext(true);
+    try {
+        if (++indexScreenShot < totalScreenShot) {
+            OnGotoScrenShot(indexScreenShot);
+        } else {
+            // Past the last page: the first page of the next main target, once the window has
+            // its size.
+            indexScreenShot = 0;
+            isClickNextPreDevice = true;
+            OnDeviceNext(true);
+        }
+    } catch (const std::exception& error) {
+        // The save hid the controls: a page that cannot be shown must not keep them hidden.
+        ShowStatus(error.what());
+        ShowScreenShotUI(true);
+        throw;
     }
     UpdateTitle();
     ShowScreenShotUI(true);

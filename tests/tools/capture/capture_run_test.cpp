@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -226,6 +228,29 @@ TEST_F(CaptureRun, SaveOneSavesThePageShownAndShowsTheNext) {
     EXPECT_EQ(tool.indexScreenShot, 0);
     EXPECT_EQ(shown(), home);
     EXPECT_EQ(tool.runState(), UIScreenShotController::RunState::Idle);
+}
+
+// A hand save hides the controls while it takes the page; a next page that cannot be built (its
+// view template cut short) must not leave the window without them. The status line names it.
+TEST_F(CaptureRun, SaveOneBeforeAPageThatCannotBeBuiltGivesTheControlsBack) {
+    TemporaryFolder copy;
+    const Path stores = copy.path() / "idiom";
+    std::filesystem::copy(EditionStores("idiom"), stores, std::filesystem::copy_options::recursive);
+    std::ofstream(stores / "resources/Common/Prefab/Guanka/UIGuankaController.xml")
+        << "<Object name=\"UIGuankaController\" margin=\"0\">\n  <UIGuan";
+    StartEdition("idiom", SystemLanguage::Chinese, stores);
+    UIScreenShotController& tool = StartTool();
+    RunFrames(30);
+    TapButton(driver(), "OnClickSave");
+    RunFrames(120);
+    tool.FinishWrites();
+    EXPECT_EQ(
+        ReadPictureFile(root() / "ProjectOutPut/ZezeRazizez/Idiom/screenshot/shu/cn/ipadpro/1.jpg")
+            .size,
+        Size(2048, 2732));
+    EXPECT_TRUE(tool.objContent->isActive()) << "the controls stay hidden";
+    EXPECT_NE(tool.textScreen->text().find("UIGuankaController"), std::string::npos)
+        << tool.textScreen->text();
 }
 
 // The copyright button captures both forms and gives the controls back when it is done.
