@@ -506,16 +506,13 @@ void UIScreenShotController::OnSave() {
     } catch (const std::exception& error) {
         return FailRun(error.what());
     }
-    if (isAllMainDeviceFinish) {
-        if (!isRunDoAutoSaveOneScreenShot) ShowScreenShotUI(true);
-        return;
-    }
     if (!isRunDoAutoSaveOneScreenShot) {
-        // Saved by hand: the controls come back once the next page is up, so that the next
-        // "Save one" saves that page under its own number.
+        // Saved by hand, before, during or after a run: the controls come back once the next
+        // page is up, so that the next "Save one" saves that page under its own number.
         CallAfter(kNextPageSeconds, [this] { ShowNextPageByHand(); });
         return;
     }
+    if (isAllMainDeviceFinish) return;
     indexScreenShot++;
     CallAfter(kNextPageSeconds, [this] { DoAutoSaveOneScreenShot(); });
 }

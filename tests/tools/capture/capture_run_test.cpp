@@ -230,6 +230,33 @@ TEST_F(CaptureRun, SaveOneSavesThePageShownAndShowsTheNext) {
     EXPECT_EQ(tool.runState(), UIScreenShotController::RunState::Idle);
 }
 
+// "Save one" moves on in every state, also once an automatic run has finished (which leaves
+// every main target done): cleared and saved again by hand, each page gets its own picture.
+TEST_F(CaptureRun, SaveOneAfterAFinishedRunStillShowsTheNextPage) {
+    StartEdition("idiom", SystemLanguage::Chinese);
+    UIScreenShotController& tool = StartTool();
+    // One main target, and none to resize to, keeps the run short.
+    ScreenDeviceInfo::main().listDevice.resize(1);
+    RunFrames(30);
+    TapButton(driver(), "OnClickSaveAuto");
+    for (int i = 0; i < 60 * 120 && tool.runState() != UIScreenShotController::RunState::Finished;
+         ++i) {
+        RunFrames();
+    }
+    ASSERT_EQ(tool.runState(), UIScreenShotController::RunState::Finished);
+    TapButton(driver(), "OnClickClearScreenShot");
+    const Path dir = root() / "ProjectOutPut/ZezeRazizez/Idiom/screenshot/shu/cn/ipadpro";
+    for (int page = 1; page <= 2; ++page) {
+        TapButton(driver(), "OnClickSave");
+        RunFrames(120);
+        tool.FinishWrites();
+        EXPECT_TRUE(std::filesystem::exists(dir / (std::to_string(page) + ".jpg"))) << page;
+        EXPECT_EQ(tool.indexScreenShot, page);
+        EXPECT_TRUE(tool.objContent->isActive());
+    }
+    EXPECT_TRUE(ReadFile(dir / "1.jpg") != ReadFile(dir / "2.jpg"));
+}
+
 // A hand save hides the controls while it takes the page; a next page that cannot be built (its
 // view template cut short) must not leave the window without them. The status line names it.
 TEST_F(CaptureRun, SaveOneBeforeAPageThatCannotBeBuiltGivesTheControlsBack) {
