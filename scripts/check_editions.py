@@ -323,7 +323,7 @@ class Checker:
         if doc is None:
             return
         key = "places" if "places" in doc else "items"
-        places = doc.get(key, [])
+        places = doc.get(key) if isinstance(doc, dict) else None
         if not isinstance(places, list) or not places:
             self.fail("the place list holds no place")
             return

@@ -98,6 +98,9 @@ class CheckEditionsTest(unittest.TestCase):
         self.assertIn("idiom/r1: items[2] is not an object", problems)
         self.places("a", {"id": "p1", "game": "Image", "gameId": "Idiom", "language": "idiom"})
         self.assertIn("idiom: places[0] is not an object", self.check())
+        # A place list that is itself a list holds no place the game can read.
+        self.write("GameRes/place/place_list.json", json.dumps([{"id": "p1"}]))
+        self.assertEqual(self.check(), ["idiom: the place list holds no place"])
 
     def test_broken_json_names_its_file_and_line_and_the_rest_is_still_checked(self):
         self.add_riddle_place()

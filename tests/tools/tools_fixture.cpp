@@ -83,13 +83,15 @@ Engine& ToolsFixture::StartTools(SystemLanguage language) {
     return started;
 }
 
-Engine& ToolsFixture::StartEdition(const std::string& edition, SystemLanguage language) {
+Engine& ToolsFixture::StartEdition(const std::string& edition, SystemLanguage language,
+                                   const std::optional<Path>& stores) {
+    const Path from = stores.value_or(EditionStores(edition));
     EngineOptions options = AndroidOptions(language);
     options.platform = Platform::DesktopPlayer;
     options.productName = "Zilun Idioms";
     options.identifier = "org.zilun.idiom";
-    options.resourceFolders = {EditionStores(edition) / "resources"};
-    options.assetFolders = {EditionStores(edition) / "assets"};
+    options.resourceFolders = {from / "resources"};
+    options.assetFolders = {from / "assets"};
     Engine& started = StartApp(std::move(options));
     AppsConfig::SetRootDirPC(root().string());
     return started;

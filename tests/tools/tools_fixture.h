@@ -30,8 +30,10 @@ class ToolsFixture : public AppFixture {
 protected:
     Engine& StartTools(SystemLanguage language = SystemLanguage::Chinese);
     /// The same with the built stores of an edition before the test's own folders, so that a
-    /// file the test writes wins only where the edition has none.
-    Engine& StartEdition(const std::string& edition, SystemLanguage language);
+    /// file the test writes wins only where the edition has none. `stores`, when given, stands for
+    /// the edition's built stores (a copy that the test has damaged).
+    Engine& StartEdition(const std::string& edition, SystemLanguage language,
+                         const std::optional<Path>& stores = std::nullopt);
     Path root() const { return dataFolder() / "project"; }
 };
 

@@ -38,12 +38,7 @@ std::string PackagedChannel() {
 /// folder, as the channel is: the game's own file access needs the host it is given to.
 std::string PlayStoreOrigin() {
     const auto bytes = AssetFolder::main().Read(ServiceSettings::FILE);
-    if (!bytes) return "";
-    const Json root = Json::Parse(AsText(*bytes), ServiceSettings::FILE);
-    const auto hosts = root.Find("hosts");
-    std::string origin = hosts ? hosts->GetString("gp") : "";
-    while (!origin.empty() && origin.back() == '/') origin.pop_back();
-    return origin;
+    return bytes ? ServiceSettings::Parse(AsText(*bytes)).Host("gp") : "";
 }
 
 HostInfo HostInfoOf(const EngineOptions& options) {

@@ -7,29 +7,33 @@ namespace zilun {
 
 void ServiceSettings::Init() {
     if (!FileUtil::FileIsExistAsset(FILE)) return;
-    const auto text = FileUtil::ReadStringAsset(FILE);
-    if (!text) return;
-    const Json root = Json::Parse(*text, FILE);
+    if (const auto text = FileUtil::ReadStringAsset(FILE)) *this = Parse(*text);
+}
+
+ServiceSettings ServiceSettings::Parse(std::string_view text) {
+    ServiceSettings settings;
+    const Json root = Json::Parse(text, FILE);
     if (const auto hosts = root.Find("hosts")) {
         for (const std::string& key : hosts->Keys()) {
             std::string origin = (*hosts)[key].AsString();
             while (!origin.empty() && origin.back() == '/') origin.pop_back();
-            hosts_[key] = std::move(origin);
+            settings.hosts_[key] = std::move(origin);
         }
     }
     if (const auto lists = root.Find("app_lists")) {
         for (const std::string& key : lists->Keys()) {
             const Json list = (*lists)[key];
-            appLists_[key] = {list.GetString("sign"), list.GetString("t")};
+            settings.appLists_[key] = {list.GetString("sign"), list.GetString("t")};
         }
     }
-    sign = root.GetString("sign");
-    t = root.GetString("t");
+    settings.sign = root.GetString("sign");
+    settings.t = root.GetString("t");
     if (const auto speech = root.Find("speech")) {
-        speechClientId = speech->GetString("client_id");
-        speechClientSecret = speech->GetString("client_secret");
-        speechCuid = speech->GetString("cuid");
+        settings.speechClientId = speech->GetString("client_id");
+        settings.speechClientSecret = speech->GetString("client_secret");
+        settings.speechCuid = speech->GetString("cuid");
     }
+    return settings;
 }
 
 std::string ServiceSettings::Host(std::string_view key) const {

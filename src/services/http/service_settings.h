@@ -17,6 +17,9 @@ public:
 
     /// A missing file leaves every host blank; a malformed one throws, naming it.
     void Init();
+    /// The settings that `text`, the file's content, holds; a malformed one throws, naming the
+    /// file. For a reader that comes before the game's own file access, as the host does.
+    static ServiceSettings Parse(std::string_view text);
 
     /// The origin of a host key ("country", "taptap", "cloud", ...), without a trailing "/".
     std::string Host(std::string_view key) const;

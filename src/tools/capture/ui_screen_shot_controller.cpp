@@ -506,30 +506,34 @@ void UIScreenShotController::OnSave() {
     } catch (const std::exception& error) {
         return FailRun(error.what());
     }
-    if (isAllMainDeviceFinish) {
-        if (!isRunDoAutoSaveOneScreenShot) ShowScreenShotUI(true);
-        return;
-    }
     if (!isRunDoAutoSaveOneScreenShot) {
-        // Saved by hand: the controls come back once the next page is up, so that the next
-        // "Save one" saves that page under its own number.
+        // Saved by hand, before, during or after a run: the controls come back once the next
+        // page is up, so that the next "Save one" saves that page under its own number.
         CallAfter(kNextPageSeconds, [this] { ShowNextPageByHand(); });
         return;
     }
+    if (isAllMainDeviceFinish) return;
     indexScreenShot++;
     CallAfter(kNextPageSeconds, [this] { DoAutoSaveOneScreenShot(); });
 }
 
 void UIScreenShotController::ShowNextPageByHand() {
     UpdateTotal();
-    if (++indexScreenShot < totalScreenShot) {
-        OnGotoScrenShot(indexScreenShot);
-    } else {
-        // Past the last page: the first page of the next main target, once the window has its
-        // size.
-        indexScreenShot = 0;
-        isClickNextPreDevice = true;
-        OnDeviceNext(true);
+    try {
+        if (++indexScreenShot < totalScreenShot) {
+            OnGotoScrenShot(indexScreenShot);
+        } else {
+            // Past the last page: the first page of the next main target, once the window has
+            // its size.
+            indexScreenShot = 0;
+            isClickNextPreDevice = true;
+            OnDeviceNext(true);
+        }
+    } catch (const std::exception& error) {
+        // The save hid the controls: a page that cannot be shown must not keep them hidden.
+        ShowStatus(error.what());
+        ShowScreenShotUI(true);
+        throw;
     }
     UpdateTitle();
     ShowScreenShotUI(true);

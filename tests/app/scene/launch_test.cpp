@@ -10,6 +10,7 @@
 #include "engine/system/application.h"
 #include "engine/system/screen.h"
 #include "framework/app/settings/common.h"
+#include "host/host.h"
 #include "support/app_fixture.h"
 
 namespace zilun {
@@ -87,6 +88,18 @@ TEST_F(LaunchTest, AFolderWithNoRoomForTheCacheStillReachesTheHome) {
     RunFrames(60);
     EXPECT_FALSE(Application::main().failure()) << *Application::main().failure();
     EXPECT_TRUE(Scene::main().Find("UIHomeZezeRazizez"));
+}
+
+TEST_F(LaunchTest, TheHostReachesGooglePlayAtThePublishersOrigin) {
+    // Written with a trailing slash, as a publisher may; a store link adds its own path.
+    WriteChannel("gp");
+    WriteAsset("GameData/common/services.json", R"({"hosts": {"gp": "https://play.test/"}})");
+    StartGame();
+    EXPECT_EQ(Host().info.playStore, "https://play.test");
+    StopEngine();
+    WriteAsset("GameData/common/services.json", R"({"hosts": {}})");
+    StartGame();
+    EXPECT_EQ(Host().info.playStore, "");
 }
 
 TEST_F(LaunchTest, AMissingConfigurationEndsTheStartWithItsName) {

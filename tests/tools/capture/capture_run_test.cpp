@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -226,6 +228,56 @@ TEST_F(CaptureRun, SaveOneSavesThePageShownAndShowsTheNext) {
     EXPECT_EQ(tool.indexScreenShot, 0);
     EXPECT_EQ(shown(), home);
     EXPECT_EQ(tool.runState(), UIScreenShotController::RunState::Idle);
+}
+
+// "Save one" moves on in every state, also once an automatic run has finished (which leaves
+// every main target done): cleared and saved again by hand, each page gets its own picture.
+TEST_F(CaptureRun, SaveOneAfterAFinishedRunStillShowsTheNextPage) {
+    StartEdition("idiom", SystemLanguage::Chinese);
+    UIScreenShotController& tool = StartTool();
+    // One main target, and none to resize to, keeps the run short.
+    ScreenDeviceInfo::main().listDevice.resize(1);
+    RunFrames(30);
+    TapButton(driver(), "OnClickSaveAuto");
+    for (int i = 0; i < 60 * 120 && tool.runState() != UIScreenShotController::RunState::Finished;
+         ++i) {
+        RunFrames();
+    }
+    ASSERT_EQ(tool.runState(), UIScreenShotController::RunState::Finished);
+    TapButton(driver(), "OnClickClearScreenShot");
+    const Path dir = root() / "ProjectOutPut/ZezeRazizez/Idiom/screenshot/shu/cn/ipadpro";
+    for (int page = 1; page <= 2; ++page) {
+        TapButton(driver(), "OnClickSave");
+        RunFrames(120);
+        tool.FinishWrites();
+        EXPECT_TRUE(std::filesystem::exists(dir / (std::to_string(page) + ".jpg"))) << page;
+        EXPECT_EQ(tool.indexScreenShot, page);
+        EXPECT_TRUE(tool.objContent->isActive());
+    }
+    EXPECT_TRUE(ReadFile(dir / "1.jpg") != ReadFile(dir / "2.jpg"));
+}
+
+// A hand save hides the controls while it takes the page; a next page that cannot be built (its
+// view template cut short) must not leave the window without them. The status line names it.
+TEST_F(CaptureRun, SaveOneBeforeAPageThatCannotBeBuiltGivesTheControlsBack) {
+    TemporaryFolder copy;
+    const Path stores = copy.path() / "idiom";
+    std::filesystem::copy(EditionStores("idiom"), stores, std::filesystem::copy_options::recursive);
+    std::ofstream(stores / "resources/Common/Prefab/Guanka/UIGuankaController.xml")
+        << "<Object name=\"UIGuankaController\" margin=\"0\">\n  <UIGuan";
+    StartEdition("idiom", SystemLanguage::Chinese, stores);
+    UIScreenShotController& tool = StartTool();
+    RunFrames(30);
+    TapButton(driver(), "OnClickSave");
+    RunFrames(120);
+    tool.FinishWrites();
+    EXPECT_EQ(
+        ReadPictureFile(root() / "ProjectOutPut/ZezeRazizez/Idiom/screenshot/shu/cn/ipadpro/1.jpg")
+            .size,
+        Size(2048, 2732));
+    EXPECT_TRUE(tool.objContent->isActive()) << "the controls stay hidden";
+    EXPECT_NE(tool.textScreen->text().find("UIGuankaController"), std::string::npos)
+        << tool.textScreen->text();
 }
 
 // The copyright button captures both forms and gives the controls back when it is done.
