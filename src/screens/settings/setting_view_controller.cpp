@@ -237,7 +237,9 @@ void UISettingControllerBase::OnUIViewAlertFinished(UIViewAlert& alert, bool isY
     if (alert.keyName != STR_KEYNAME_VIEWALERT_UPDATE_VERSION || !isYes) return;
     ScreenServices& services = ScreenServices::main();
     const std::string url = services.strUrlAppstore();
-    if (services.appNeedUpdate() && !Common::isBlankString(url)) Application::main().OpenUrl(url);
+    // The address may come from the store's downloaded answer: it opens only as a web page.
+    if (services.appNeedUpdate() && !Common::isBlankString(url))
+        Application::main().OpenWebPage(url);
 }
 
 void UISettingControllerBase::ShowLanguage(bool isShow) {

@@ -1,17 +1,22 @@
 #include <string>
+#include <string_view>
 
 #include "engine/audio/sound.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/system/application.h"
 #include "framework/app/settings/common.h"
 #include "framework/app/sound/audio_play.h"
 #include "framework/ui/alert/ui_view_alert.h"
 #include "framework/ui/widgets/ui_button.h"
 #include "framework/ui/widgets/ui_image.h"
 #include "framework/ui/widgets/ui_text.h"
+#include "screens/home/actions/home_actions.h"
 #include "screens/home/controller/home_view_controller.h"
 #include "screens/settings/setting_view_controller.h"
+#include "services/version/app_version.h"
+#include "services/version/app_version_base.h"
 #include "support/road_fixture.h"
 
 namespace zilun {
@@ -153,6 +158,40 @@ TEST_F(HomeSettingsTest, TheVersionRowWithNoNewerVersionSaysTheGameIsUpToDate) {
         EXPECT_EQ(ShownAlert(), nullptr);
         TapNamed("BtnBack");
     }
+}
+
+TEST_F(HomeSettingsTest, AnUpdateOpensTheStoresWebPageAndNothingElse) {
+    // The store's address may come from its downloaded answer (the App Store's trackViewUrl): the
+    // settings' version row and the home's update offer open it only as a web page.
+    StartGame("idiom");
+    AppVersionBase store;
+    store.appNeedUpdate = true;
+    store.strUpdateNote = "1.1";
+    AppVersion::main().appVersionBase = &store;
+    for (const char* url : {"mailto:a@b?attach=~/.ssh/id_rsa", "https://apps.example/zilun"}) {
+        SCOPED_TRACE(url);
+        store.strUrlAppstore = url;
+        const bool opens = std::string_view(url).starts_with("https:");
+        const auto answerYes = [&] {
+            UIViewAlert* alert = ShownAlert();
+            ASSERT_NE(alert, nullptr);
+            const std::size_t before = Application::main().opened().size();
+            TapOn(alert->btnYes->object());
+            EXPECT_EQ(Application::main().opened().size(), before + (opens ? 1 : 0));
+            if (opens) {
+                EXPECT_EQ(Application::main().opened().back(), url);
+            }
+        };
+        TapNamed("BtnSetting");
+        ASSERT_NE(Row(TAG_SETTING_VERSION), nullptr);
+        TapOn(Row(TAG_SETTING_VERSION)->object());
+        answerYes();
+        TapNamed("BtnBack");
+        home_actions::OfferUpdate();
+        Wait(0.5f);
+        answerYes();
+    }
+    AppVersion::main().appVersionBase = nullptr;
 }
 
 TEST_F(HomeSettingsTest, TheSettingsDimTheWholeHomeBehindThem) {

@@ -134,8 +134,9 @@ void OfferUpdate() {
             if (alert.keyName != kUpdateKey || !isYes) return;
             AppVersion& checked = AppVersion::main();
             const std::string url = checked.strUrlAppstore();
+            // The address may come from the store's downloaded answer: only a web page opens.
             if (checked.appNeedUpdate() && !Common::BlankString(url)) {
-                Application::main().OpenUrl(url);
+                Application::main().OpenWebPage(url);
             }
         });
 }
