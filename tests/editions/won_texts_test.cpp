@@ -23,13 +23,7 @@ protected:
     void OpenFirstLevel() {
         TapNamed("BtnPlay");
         for (const char* page : {"UIPlaceController", "UIGuankaController"}) {
-            Object* list = Shown(page);
-            if (!list) continue;
-            for (auto* item : list->GetAllInSubtree<UICellItemBase>()) {
-                if (item->index != 0) continue;
-                TapOn(item->object());
-                break;
-            }
+            if (UICellItemBase* first = ShownItem(page, 0)) TapOn(first->object());
         }
         ASSERT_TRUE(GameViewController::main().isActive);
     }

@@ -6,6 +6,7 @@
 #include "app/scene/main_view_controller.h"
 #include "engine/scene/scene.h"
 #include "engine/system/screen.h"
+#include "framework/ui/table/ui_cell_item_base.h"
 #include "screens/home/controller/home_view_controller.h"
 
 namespace zilun {
@@ -34,6 +35,15 @@ Object* RoadFixture::Shown(std::string_view name) {
         if (object->name == name) found = object;
     }
     return found;
+}
+
+UICellItemBase* RoadFixture::ShownItem(std::string_view page, int index) {
+    Object* list = Shown(page);
+    if (!list) return nullptr;
+    for (auto* item : list->GetAllInSubtree<UICellItemBase>()) {
+        if (item->index == index && item->object().isActiveInScene()) return item;
+    }
+    return nullptr;
 }
 
 Vec2 RoadFixture::CentreOf(const Object& object) {

@@ -10,6 +10,7 @@
 namespace zilun {
 
 class Object;
+class UICellItemBase;
 
 /// The real game of one edition, with its built stores, started as on a phone and driven with
 /// pointer events only: the road from the home through the lists into a level and out again.
@@ -27,6 +28,9 @@ protected:
 
     /// The active object of that name that is drawn last, or null.
     static Object* Shown(std::string_view name);
+    /// The shown item with that index of the list on the shown object named `page` (a list
+    /// page's view, such as "UIPlaceController"), or null.
+    static UICellItemBase* ShownItem(std::string_view page, int index);
     /// The centre of `object` on screen, in the driver's pixels from the top left.
     static Vec2 CentreOf(const Object& object);
     /// Taps the centre of the shown object of that name, then lets a second pass. A missing object

@@ -37,6 +37,16 @@ protected:
         WriteAsset("GameRes/place/place_list.json", R"({"places": [)" + place + "]}");
     }
 
+    /// Taps the tip, which opens the won pop-up, and closes that pop-up again.
+    void TipAndClose() {
+        TapObject("BtnTips");
+        Settle(0.5f);
+        ASSERT_TRUE(WonPopup());
+        TapObject("BtnClose");
+        Settle(1);
+        ASSERT_FALSE(WonPopup());
+    }
+
     /// A word-list level whose wheel spells AT, EAT and TEA.
     void OpenWordListLevel() {
         UseAppKey("ZezeRazizez");
@@ -209,12 +219,7 @@ TEST_F(BoardPlayTest, AfterATipOpensALineTheWheelOffersTheNextOne) {
     ASSERT_GE(level->listAnswer.size(), 3u);
 
     Common::SetGold(3);
-    TapObject("BtnTips");
-    Settle(0.5f);
-    ASSERT_TRUE(WonPopup());
-    TapObject("BtnClose");
-    Settle(1);
-    ASSERT_FALSE(WonPopup());
+    ASSERT_NO_FATAL_FAILURE(TipAndClose());
     EXPECT_EQ(list.GetItem(0).GetItem(0).GetStatus(), Status::UNLOCK);
 
     // The line after the one the tip opened is drawn on the wheel, and the one after it too.
@@ -235,13 +240,7 @@ TEST_F(BoardPlayTest, TipsLeaveTheLastLineToDrawSoThatTheLevelCanBeWon) {
 
     // A tip for every line: each but the last opens its row; the last stays for the wheel.
     Common::SetGold(lines + 1);
-    for (int tip = 0; tip < lines; ++tip) {
-        TapObject("BtnTips");
-        Settle(0.5f);
-        ASSERT_TRUE(WonPopup());
-        TapObject("BtnClose");
-        Settle(1);
-    }
+    for (int tip = 0; tip < lines; ++tip) ASSERT_NO_FATAL_FAILURE(TipAndClose());
     EXPECT_EQ(Common::gold(), 1);
     EXPECT_EQ(list.GetItem(lines - 2).GetItem(0).GetStatus(), Status::UNLOCK);
     EXPECT_EQ(list.GetItem(lines - 1).GetItem(0).GetStatus(), Status::LOCK);

@@ -24,12 +24,9 @@ protected:
         Log::Redirect([this](LogLevel, std::string_view line) { log_.emplace_back(line); });
         StartGame("idiom");
         TapNamed("BtnPlay");
-        Object* places = Shown("UIPlaceController");
-        ASSERT_NE(places, nullptr);
-        for (auto* item : places->GetAllInSubtree<UICellItemBase>()) {
-            if (item->index == 0) return TapOn(item->object());
-        }
-        FAIL() << "the first place is not shown";
+        UICellItemBase* first = ShownItem("UIPlaceController", 0);
+        ASSERT_NE(first, nullptr) << "the first place is not shown";
+        TapOn(first->object());
     }
 
     bool Logged(std::string_view text) const {

@@ -9,12 +9,7 @@ namespace {
 class PlaceNamesTest : public RoadFixture {
 protected:
     static UIPlaceCellItemZezeRazizez* PlaceCard(int index) {
-        Object* page = Shown("UIPlaceController");
-        if (!page) return nullptr;
-        for (auto* card : page->GetAllInSubtree<UIPlaceCellItemZezeRazizez>()) {
-            if (card->index == index && card->object().isActiveInScene()) return card;
-        }
-        return nullptr;
+        return dynamic_cast<UIPlaceCellItemZezeRazizez*>(ShownItem("UIPlaceController", index));
     }
 };
 

@@ -30,20 +30,10 @@ protected:
     void PlayFirstLevel(std::string_view edition, Size screen = {1080, 1920}) {
         StartGame(edition, screen);
         TapNamed("BtnPlay");
-        if (Object* places = Shown("UIPlaceController")) {
-            for (auto* item : places->GetAllInSubtree<UICellItemBase>()) {
-                if (item->index == 0) {
-                    TapOn(item->object());
-                    break;
-                }
-            }
-        }
-        for (auto* item : Shown("UIGuankaController")->GetAllInSubtree<UICellItemBase>()) {
-            if (item->index == 0) {
-                TapOn(item->object());
-                break;
-            }
-        }
+        if (UICellItemBase* place = ShownItem("UIPlaceController", 0)) TapOn(place->object());
+        UICellItemBase* level = ShownItem("UIGuankaController", 0);
+        ASSERT_NE(level, nullptr);
+        TapOn(level->object());
         ASSERT_TRUE(GameViewController::main().isActive);
     }
 

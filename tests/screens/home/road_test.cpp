@@ -36,14 +36,7 @@ namespace {
 class RoadTest : public RoadFixture {
 protected:
     /// The level item of the grid with that index, when its row is shown.
-    static UICellItemBase* LevelCell(int index) {
-        Object* page = Shown("UIGuankaController");
-        if (!page) return nullptr;
-        for (auto* item : page->GetAllInSubtree<UICellItemBase>()) {
-            if (item->index == index && item->object().isActiveInScene()) return item;
-        }
-        return nullptr;
-    }
+    static UICellItemBase* LevelCell(int index) { return ShownItem("UIGuankaController", index); }
 
     static bool TitleShown(const UICellItemBase& cell) {
         const auto* level = dynamic_cast<const UIGuankaZezeRazizez*>(&cell);
@@ -54,10 +47,7 @@ protected:
     void OpenFirstPlace() {
         TapNamed("BtnPlay");
         ASSERT_NE(Shown("UIPlaceController"), nullptr);
-        UICellItemBase* first = nullptr;
-        for (auto* item : Shown("UIPlaceController")->GetAllInSubtree<UICellItemBase>()) {
-            if (item->index == 0) first = item;
-        }
+        UICellItemBase* first = ShownItem("UIPlaceController", 0);
         ASSERT_NE(first, nullptr);
         TapOn(first->object());
         ASSERT_NE(Shown("UIGuankaController"), nullptr);
