@@ -72,6 +72,10 @@ int QuickCheck(sqlite3* db) {
     return code;
 }
 
+const char* QuickCheckProblem(int check) {
+    return check == SQLITE_CORRUPT ? "its check found damaged pages" : sqlite3_errstr(check);
+}
+
 Path SetAsideDatabase(const Path& path) {
     Path aside = SetAside(path);
     // A journal or log beside a damaged file belongs with it, and must never be played back into

@@ -25,6 +25,8 @@ bool IsRefusedWriteCode(int code);
 /// SQLite's quick check of every page: SQLITE_OK when it finds nothing wrong, SQLITE_CORRUPT when
 /// it finds damage, else the code of what stopped it (a locked or unreadable file is no damage).
 int QuickCheck(sqlite3* db);
+/// What a failing quick check found, in words: damaged pages, or the error that stopped it.
+const char* QuickCheckProblem(int check);
 
 /// What `StartAfresh` puts in place of a damaged file before it opens the new one: true when it
 /// wrote a whole database there (a packed copy), false to start an empty one.

@@ -160,10 +160,7 @@ std::shared_ptr<HostDatabase> DBInterfaceHost::OpenDB(const std::string& name) {
 
     sqlite3* db = OpenDatabase(path);
     if (const int check = QuickCheck(db); IsDamageCode(check)) {
-        db = StartAfresh(
-            db, path,
-            check == SQLITE_CORRUPT ? "its check found damaged pages" : sqlite3_errstr(check),
-            RestorePacked(name));
+        db = StartAfresh(db, path, QuickCheckProblem(check), RestorePacked(name));
     }
     auto database = std::make_shared<HostDatabase>(db, path);
     HostState::main().last = database;

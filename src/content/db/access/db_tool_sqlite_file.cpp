@@ -21,8 +21,7 @@ void DBToolSqliteFile::OpenDB(const std::string& path) {
     if (checkedPath_ == path) return;
     const int check = QuickCheck(db_);
     if (IsDamageCode(check)) {
-        StartAfresh(check == SQLITE_CORRUPT ? "its check found damaged pages"
-                                            : sqlite3_errstr(check));
+        StartAfresh(QuickCheckProblem(check));
     }
     checkedPath_ = path;
 }
