@@ -58,7 +58,7 @@ void GameViewController::LoadGame() {
     }
     std::string path = std::string(dirRootPrefab) + "/" + GetGamePrefabName();
     if (!Common::isBlankString(game.pathGamePrefab)) {
-        path = GameManager::main().pathGamePrefab;
+        path = game.pathGamePrefab;
     }
     LOG_DEBUG("strPrefab={}", path);
     gameBasePrefab = PrefabCache::main().Load(path);
