@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/net/web_client.h"
+#include "engine/storage/files.h"
 #include "engine/storage/stores.h"
 #include "framework/app/settings/common.h"
 #include "framework/app/util/util.h"
@@ -41,7 +42,7 @@ void WriteWhole(const std::filesystem::path& path, const Bytes& body) {
     if (!error) return;
     LOG_WARNING("cannot write the cache file {}: {}", path.string(), error.message());
     std::error_code ignored;
-    std::filesystem::remove(partial, ignored);
+    RemoveTree(partial, ignored);
 }
 
 }  // namespace
