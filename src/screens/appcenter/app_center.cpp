@@ -125,6 +125,7 @@ void UIHomeAppCenter::StartParserAppList() {
         std::make_unique<HttpRequest>([this](HttpRequest& req, bool isSuccess, const Bytes* data) {
             OnHttpRequestFinished(req, isSuccess, data);
         });
+    httpReqJson->largestAnswer = AnswerCap::kAppList;
     httpReqJson->Get(app_lists::Url("home"));
 }
 
@@ -163,6 +164,7 @@ void UIHomeAppCenter::parserAppList(const Bytes& data) {
 
 void UIHomeAppCenter::startParserImage(HttpRequest& http, const std::string& url, int idx) {
     http.index = idx;
+    http.largestAnswer = AnswerCap::kPicture;
     http.Get(url);
 }
 
@@ -223,6 +225,7 @@ void UIMoreAppCellItem::StartParsePic(const std::string& pic) {
             OnHttpRequestFinished(req, isSuccess, data);
         });
     if (viewLoading) viewLoading->Show(true);
+    request->largestAnswer = AnswerCap::kPicture;
     request->Get(pic);
     if (request && request->isReadFromCatch && viewLoading) viewLoading->Show(false);
 }

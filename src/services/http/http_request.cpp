@@ -68,8 +68,10 @@ void HttpRequest::Get(const std::string& url) {
     if (useCache) {
         const std::filesystem::path file = GetCatchFilePathOfUrl(url);
         std::error_code error;
-        if (std::filesystem::is_regular_file(file, error) &&
-            std::filesystem::file_size(file, error) > 0 && !error) {
+        const auto size = std::filesystem::is_regular_file(file, error)
+                              ? std::filesystem::file_size(file, error)
+                              : 0;
+        if (!error && size > 0 && size <= largestAnswer) {
             std::ifstream in(file, std::ios::binary);
             const Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
             if (in && !bytes.empty()) {
@@ -84,7 +86,7 @@ void HttpRequest::Get(const std::string& url) {
     LOG_DEBUG("HTTPRequest:url={}", WebClient::ForLog(url));
     WebClient::main().Get(
         url, *this, [this](const WebResponse& response) { OnRequestFinished(response); },
-        timeoutSeconds);
+        timeoutSeconds, largestAnswer);
 }
 
 void HttpRequest::OnRequestFinished(const WebResponse& response) {

@@ -59,6 +59,7 @@ void UIAdBanner::StartParseAd() {
         std::make_unique<HttpRequest>([this](HttpRequest& req, bool isSuccess, const Bytes* data) {
             OnHttpRequestFinished(req, isSuccess, data);
         });
+    httpReqList->largestAnswer = AnswerCap::kAppList;
     httpReqList->Get(URL_AD_LIST());
 }
 
@@ -96,6 +97,7 @@ void UIAdBanner::UpdateItem() {
     // Stored before the GET: a cached answer calls back inside it.
     httpReqBg = std::make_unique<HttpRequest>(finished);
     httpReqIcon = std::make_unique<HttpRequest>(finished);
+    httpReqBg->largestAnswer = httpReqIcon->largestAnswer = AnswerCap::kPicture;
     httpReqBg->Get(item->pic);
     httpReqIcon->Get(item->icon);
     indexAd = (indexAd + 1) % static_cast<int>(listAd.size());
