@@ -7,7 +7,6 @@
 #include "engine/graphics/texture.h"
 #include "engine/system/application.h"
 #include "engine/template/schema.h"
-#include "framework/app/caches/load_texture.h"
 #include "framework/app/config/config.h"
 #include "framework/app/scene/app_scene_base.h"
 #include "framework/app/scene/screen_router.h"
@@ -106,9 +105,13 @@ void UIAdBanner::UpdateItem() {
 void UIAdBanner::OnHttpRequestFinishedImage(HttpRequest& req, bool isSuccess, const Bytes* data) {
     if (!isSuccess || !data) return;
     if (UIViewController* shownIn = controller(); shownIn && !shownIn->isActive) return;
-    const TexturePtr texture = LoadTexture::LoadFromData(*data, req.strUrl);
+    // The picture is drawn as high as the banner, the icon in a square of that side.
+    const Vec2 banner = transform().size();
+    const bool isIcon = &req == httpReqIcon.get();
+    const TexturePtr texture =
+        TextureUtil::LoadDownloadedPicture(*data, isIcon ? Vec2(banner.y) : banner, req.strUrl);
     if (!texture) return;
-    if (&req == httpReqIcon.get()) {
+    if (isIcon) {
         if (imageIcon) {
             TextureUtil::UpdateRawImageTexture(
                 *imageIcon, TextureUtil::RoundRectTexture(*texture, kIconCorner), true);
