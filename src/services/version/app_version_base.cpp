@@ -5,6 +5,8 @@
 #include "engine/base/error.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/base/utf8.h"
 #include "engine/system/application.h"
 #include "framework/app/config/config.h"
 #include "framework/app/device/device.h"
@@ -52,6 +54,12 @@ bool IsOneOf(const std::string& version, std::initializer_list<const char*> vers
 
 }  // namespace
 
+std::string CutNote(std::string_view note) {
+    const std::string_view trimmed = Trim(note);
+    if (utf8::Length(trimmed) <= AppVersionBase::kLongestNote) return std::string(trimmed);
+    return std::string(Trim(utf8::Substring(trimmed, 0, AppVersionBase::kLongestNote))) + "…";
+}
+
 // The base.
 
 void AppVersionBase::Init() {
@@ -98,6 +106,7 @@ void AppVersionBase::OnHttpRequestFinished(HttpRequest& /*req*/, bool isSuccess,
 void AppVersionBase::ParseFinished() {
     if (finished_) return;
     finished_ = true;
+    if (strUpdateNote) strUpdateNote = CutNote(*strUpdateNote);
     LOG_DEBUG("Appversion ParseFinished strVersionStore={}", strVersionStore);
     const std::string installed = Common::GetAppVersion();
     if (Common::BlankString(strVersionStore)) {

@@ -22,6 +22,9 @@ class AppVersionBase {
 public:
     /// The page request gives up after this, so that the start-up never waits longer.
     static constexpr float kRequestTimeout = 2.5f;
+    /// The most characters of a release note that are kept: more than the update pop-up's card
+    /// shows on any screen.
+    static constexpr int kLongestNote = 500;
 
     virtual ~AppVersionBase() = default;
 
@@ -54,6 +57,10 @@ private:
     std::unique_ptr<HttpRequest> httpRequest_;
     bool finished_ = false;
 };
+
+/// A release note without the blank space around it, and cut to AppVersionBase::kLongestNote
+/// characters, ending in "…", when it is longer.
+std::string CutNote(std::string_view note);
 
 /// The text after the first `marker`, or none.
 std::optional<std::string_view> TextAfter(std::string_view text, std::string_view marker);

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "engine/base/utf8.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "engine/system/application.h"
@@ -196,6 +197,20 @@ TEST_F(VersionCheckTest, AnAnswerLargerThanItsKindEverWeighsFindsNoVersionAndIsN
                   c.read);
         Restart();
     }
+}
+
+TEST_F(VersionCheckTest, AReleaseNoteIsCutToWhatAPopUpCanShow) {
+    std::string endless;
+    for (int i = 0; i < 1'000'000; ++i) endless += "新";
+    std::string page = kTaptapPage;
+    page.replace(page.find("修正了提示"), std::string_view("修正了提示").size(), endless);
+    server.Answer("/app/789", 200, WithVersion(page, "1.3.0"));
+    AppVersion& version = Check("taptap", "1.2.0");
+    ASSERT_TRUE(version.appNeedUpdate());
+    const std::string note = version.strUpdateNote();
+    EXPECT_LE(utf8::Length(note), AppVersionBase::kLongestNote + 1);
+    EXPECT_TRUE(note.starts_with("新新新"));
+    EXPECT_TRUE(note.ends_with("…"));
 }
 
 TEST_F(VersionCheckTest, TheAppStoreLookupAndTheWindowsStoreDecideOffAndroid) {
