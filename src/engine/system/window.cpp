@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -271,6 +272,10 @@ void Window::Run(Engine& engine) {
         }
     };
 
+    // For measuring: with ZILUN_LONGEST_FRAME set, the longest frame, run and drawn, once the first
+    // screen is shown is told at the end.
+    const bool tellLongestFrame = std::getenv("ZILUN_LONGEST_FRAME") != nullptr;
+    double longestFrame = 0;
     const auto runFrame = [&](double seconds) {
         state.lastTicks = SDL_GetPerformanceCounter();
         engine.RunFrame(static_cast<float>(seconds));
@@ -313,11 +318,15 @@ void Window::Run(Engine& engine) {
             state.textInput = input.wantsText();
             state.textInput ? SDL_StartTextInput() : SDL_StopTextInput();
         }
+        const bool shown = Renderer::main().framesDrawn() > 0;
         runFrame(std::max(state.SecondsSinceLastFrame(), 0.0));
         const Application& application = Application::main();
         if (application.quitRequested() || application.failure()) break;
         drewLastFrame = Renderer::main().DrawIfChanged();
+        if (shown) longestFrame = std::max(longestFrame, state.SecondsSinceLastFrame());
     }
+    if (tellLongestFrame)
+        std::fprintf(stderr, "zilun: longest frame %.1f ms\n", longestFrame * 1000);
 }
 
 }  // namespace zilun
