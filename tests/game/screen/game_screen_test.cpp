@@ -7,6 +7,7 @@
 #include "engine/base/error.h"
 #include "engine/system/driver.h"
 #include "engine/template/schema.h"
+#include "engine/world/line.h"
 #include "framework/app/settings/common.h"
 #include "framework/records/word_item_info.h"
 #include "framework/ui/widgets/ui_text.h"
@@ -309,6 +310,40 @@ TEST_F(GameScreenTest, AResizeInMidLevelMovesWheelAndBoardAndPlayGoesOn) {
         EXPECT_NEAR(at.y, slot.y, 1e-3) << "letter " << i;
     }
     Draw(LettersOf("千里之行"));
+    Settle(1.5f);
+    EXPECT_EQ(wins(), 1);
+}
+
+TEST_F(GameScreenTest, ATurnWithAWordHeldRedrawsThePathThroughTheLettersNewPlaces) {
+    Open({"千里之行"});
+    const std::vector<int> l = LettersOf("千里之行");
+    driver().Down(LetterOnScreen(l[0]));
+    driver().Move(LetterOnScreen(l[1]));
+    driver().Move(LetterOnScreen(l[2]));
+    ASSERT_EQ(wheel().listLine.size(), 2u);
+
+    driver().Resize({1920, 1080});
+    const auto at = [&](int letter) {
+        return wheel().transform().WorldToLocal(Vec2(wheel().GetItemWorldPos(letter)));
+    };
+    for (const LineInfo& stroke : wheel().listLine) {
+        ASSERT_EQ(stroke.listPoint.size(), 2u);
+        EXPECT_NEAR(stroke.listPoint[0].x, at(stroke.idxStart).x, 1e-3);
+        EXPECT_NEAR(stroke.listPoint[0].y, at(stroke.idxStart).y, 1e-3);
+        EXPECT_NEAR(stroke.listPoint[1].x, at(stroke.idxEnd).x, 1e-3)
+            << "stroke to " << stroke.idxEnd;
+        EXPECT_NEAR(stroke.listPoint[1].y, at(stroke.idxEnd).y, 1e-3);
+    }
+
+    // The path goes on from where the letters are now, unbroken.
+    driver().Move(LetterOnScreen(l[3]));
+    ASSERT_EQ(wheel().listLine.size(), 3u);
+    EXPECT_EQ(wheel().word(), "千里之行");
+    EXPECT_NEAR(wheel().listLine[2].listPoint[0].x, wheel().listLine[1].listPoint[1].x, 1e-3);
+    EXPECT_NEAR(wheel().listLine[2].listPoint[0].y, wheel().listLine[1].listPoint[1].y, 1e-3);
+    EXPECT_FLOAT_EQ(wheel().listLine[0].line->width, wheel().listLine[2].line->width)
+        << "the strokes drawn before the turn are as wide as the one after it";
+    driver().Up(LetterOnScreen(l[3]));
     Settle(1.5f);
     EXPECT_EQ(wins(), 1);
 }
