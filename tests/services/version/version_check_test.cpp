@@ -1,4 +1,3 @@
-
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "engine/system/application.h"
