@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "engine/system/application.h"
@@ -159,6 +161,38 @@ TEST_F(VersionCheckTest, TheHuaweiFileKeepsFirstVersionsClosedWhenItHasNoVersion
         EXPECT_EQ(callbacks, 1);
         EXPECT_EQ(gateOpen(), c.opens);
         EXPECT_EQ(version.strUpdateNote(), c.note);
+        Restart();
+    }
+}
+
+TEST_F(VersionCheckTest, AnAnswerLargerThanItsKindEverWeighsFindsNoVersionAndIsNotCached) {
+    const std::string file = "/AppVersion/Zilun/ZezeRazizez/appversion.json";
+    const std::string padding(std::size_t{1} << 20, ' ');
+    struct Case {
+        const char* channel;
+        std::string path;
+        std::string body;
+        bool read;  ///< Its version is read and it is cached.
+    };
+    const Case cases[] = {
+        // A version file holds a few lines per app.
+        {"huawei", file,
+         R"({"Test": {"version": {"android": "1.3.0"}}, "pad": ")" + padding + "\"}", false},
+        // A store page weighs what real store pages weigh, and not ten times more.
+        {"xiaomi", "/details?id=org.zilun.test",
+         WithVersion(kXiaomiPage, "1.3.0") + std::string(std::size_t{2} << 20, ' '), true},
+        {"xiaomi", "/details?id=org.zilun.test",
+         WithVersion(kXiaomiPage, "1.3.0") + std::string(std::size_t{40} << 20, ' '), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.channel) + " " + std::to_string(c.body.size()));
+        testing::LoopbackHttp& store = NewServer();
+        store.Answer(c.path.substr(0, c.path.find('?')), 200, c.body);
+        AppVersion& version = Check(c.channel, "1.2.0", Platform::Android, &store);
+        EXPECT_EQ(callbacks, 1);
+        EXPECT_EQ(version.appNeedUpdate(), c.read);
+        EXPECT_EQ(std::filesystem::exists(HttpRequest::GetCatchFilePathOfUrl(store.Url(c.path))),
+                  c.read);
         Restart();
     }
 }
