@@ -247,6 +247,28 @@ TEST_F(WonAndDetailTest, TheWordPopUpHasAButtonForEachWordAndEachOpensItsMeaning
     EXPECT_TRUE(IsOpen(*pop));
 }
 
+TEST_F(WonAndDetailTest, OnItsSideTheWordDetailStandsItsButtonsBesideTheText) {
+    PlayFirstLevel("words", {2048, 1536});
+    auto* pop = Open<UIGameWinWord>("App/Prefab/Game/GameFinish/UIGameWin");
+    ASSERT_NE(pop, nullptr);
+    ASSERT_FALSE(pop->listWord.empty());
+    TapOn(pop->listWord[0]->object());
+    UIWordDetail* detail = nullptr;
+    for (auto* open : PopUpManager::main()->openPopups()) {
+        if (auto* found = open->object().Get<UIWordDetail>()) detail = found;
+    }
+    ASSERT_NE(detail, nullptr);
+    const Rect card = Driver::RectOf(detail->object());
+    const Rect text = Driver::RectOf(detail->textView->object());
+    const Rect buttons = Driver::RectOf(*detail->objLayoutBtn);
+    const Rect title = Driver::RectOf(detail->textTitle->object());
+    EXPECT_LT(card.height, 0.8f * 1536 - 1) << "the card fits its few lines";
+    EXPECT_LE(text.max().x, buttons.min().x + 1) << "the buttons stand at the text's right";
+    EXPECT_GE(text.min().y, title.max().y - 1) << "the text starts under the title";
+    EXPECT_LE(text.max().y, card.max().y + 1);
+    EXPECT_LE(buttons.max().x, card.max().x + 1);
+}
+
 TEST_F(WonAndDetailTest, TheChildrensEditionWinsWithPraiseAndNoKeepButton) {
     PlayFirstLevel("kids");
     auto* pop = Open<UIGameWinKids>("App/Prefab/Game/GameFinish/UIGameWin");
