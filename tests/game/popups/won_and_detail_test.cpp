@@ -44,6 +44,12 @@ protected:
     T* Open(const std::string& path) {
         PopUpManager::main()->Show<UIViewPop>(path, nullptr, nullptr);
         Wait(1);
+        return OpenPopup<T>();
+    }
+
+    /// The first open pop-up that carries a T, or null.
+    template <class T>
+    static T* OpenPopup() {
         for (auto* pop : PopUpManager::main()->openPopups()) {
             if (auto* found = pop->object().Get<T>()) return found;
         }
@@ -231,10 +237,7 @@ TEST_F(WonAndDetailTest, OnAFullDiskAnIdiomLevelPlaysAndItsTipOpensItsMeaning) {
     const int gold = Common::gold();
     TapNamed("BtnTips");
     Wait(1);
-    UIGameWinIdiom* pop = nullptr;
-    for (auto* open : PopUpManager::main()->openPopups()) {
-        if (auto* found = open->object().Get<UIGameWinIdiom>()) pop = found;
-    }
+    auto* pop = OpenPopup<UIGameWinIdiom>();
     ASSERT_NE(pop, nullptr);
     EXPECT_EQ(pop->textTitle->text(), idiom.title);
     EXPECT_EQ(pop->textView->text(), idiom.translation);
