@@ -48,7 +48,7 @@ LayOutGrid* GridOf(UIView& bar) {
 
 void UIHomeBar::OnClickBtnMusic() const { home_actions::ToggleMusic(btnMusic.get()); }
 void UIHomeBar::OnClickBtnSound() const { home_actions::ToggleSound(btnSound.get()); }
-void UIHomeBar::OnClickBtnSetting() {
+void UIHomeBar::OnClickBtnSetting() const {
     if (callbackSetting) {
         callbackSetting();
     } else {

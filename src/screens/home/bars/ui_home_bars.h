@@ -15,7 +15,7 @@ class UIHomeBar : public UIView {
 public:
     void OnClickBtnMusic() const;
     void OnClickBtnSound() const;
-    void OnClickBtnSetting();
+    void OnClickBtnSetting() const;
     void OnClickBtnMore();
     virtual void OnClickBtnShare();
     void OnClickBtnAdVideo();
