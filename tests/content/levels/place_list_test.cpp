@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "content/content_fixture.h"
 #include "content/levels/parse/game_level_parse.h"
 #include "content/levels/place/level_manager.h"
@@ -161,6 +163,20 @@ TEST_F(PlaceListTest, ProgressSurvivesARestartButThePlaceDoesNot) {
     LevelManager::main().placeLevel = 1;
     EXPECT_EQ(LevelManager::main().gameLevel(), 1);
     EXPECT_EQ(LevelManager::main().gameLevelFinish(), 0);
+}
+
+// An older or tampered folder may hold any number; below -1 the first level must still open.
+TEST_F(PlaceListTest, AFinishedIndexBelowMinusOneReadsAsNoneWon) {
+    WriteThreePlaces();
+    Start();
+    for (const int stored : {-2, -40, std::numeric_limits<int>::min()}) {
+        Preferences::main().SetInt("KEY_GAME_LEVEL_PLACE_FINISH0", stored);
+        EXPECT_EQ(LevelManager::main().gameLevelFinish(), -1) << stored;
+    }
+    for (const int stored : {-1, 0, 2}) {
+        Preferences::main().SetInt("KEY_GAME_LEVEL_PLACE_FINISH0", stored);
+        EXPECT_EQ(LevelManager::main().gameLevelFinish(), stored);
+    }
 }
 
 TEST_F(PlaceListTest, ViewingAPlaceMakesItCurrentAtItsFirstLevel) {

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "framework/app/files/file_util.h"
 #include "framework/app/gate/app_check_gate.h"
+#include "framework/app/settings/common.h"
 
 namespace zilun {
 
@@ -44,7 +45,7 @@ void LevelParseBase::ParsePlaceList(const std::optional<Bytes>& bytes) {
         info->gameType = element.GetString("game", gameType);
         info->gameId = element.GetString("gameId");
         info->type = element.GetString("type", PLACE_ITEM_TYPE_NONE);
-        info->title = element.GetString("title", "STR_PLACE_" + info->id);
+        info->title = PlaceTitleKey(info->id, element.GetString("title"));
         info->language = element.GetString("language", "language");
         pathGamePrefab = element.GetString("prefab");
         info->pic = "GameRes/place/image/" + info->id + ".png";
@@ -64,6 +65,10 @@ ItemInfoPtr LevelParseBase::GetPlaceItemInfo(int idx) {
     const ItemList& places = listPlace();
     if (idx < 0 || idx >= static_cast<int>(places.size())) return nullptr;
     return places[static_cast<std::size_t>(idx)];
+}
+
+std::string PlaceTitleKey(const std::string& id, const std::string& title) {
+    return Common::BlankString(title) ? "STR_PLACE_" + id : title;
 }
 
 ItemList ReadGuankaItemIds(const ItemInfo& place) {

@@ -51,6 +51,10 @@ private:
     ItemList listPlace_;
 };
 
+/// The string-table key that names a place: its "title" in the place list, or "STR_PLACE_" + its
+/// id where the title is absent or blank.
+std::string PlaceTitleKey(const std::string& id, const std::string& title);
+
 /// The level ids of place `place` with their pictures, from its level list file.
 ItemList ReadGuankaItemIds(const ItemInfo& place);
 
