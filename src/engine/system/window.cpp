@@ -247,7 +247,8 @@ void Window::Run(Engine& engine) {
         drewLastFrame = Renderer::main().DrawIfChanged();
         if (shown) longestFrame = std::max(longestFrame, state.SecondsSinceLastFrame());
     }
-    if (tellLongestFrame) std::fprintf(stderr, "zilun: longest frame %.1f ms\n", longestFrame * 1000);
+    if (tellLongestFrame)
+        std::fprintf(stderr, "zilun: longest frame %.1f ms\n", longestFrame * 1000);
 }
 
 }  // namespace zilun
