@@ -18,6 +18,7 @@
 #include "game/wheel/letter_connect.h"
 #include "game/wheel/letter_item.h"
 #include "support/game_fixture.h"
+#include "support/log_capture.h"
 
 namespace zilun {
 
@@ -352,6 +353,24 @@ TEST_F(GameScreenTest, TheGameScreenIsBuiltFromTheTemplateThatThePlaceListNames)
     OpenGame();
     EXPECT_EQ(GameManager::main().pathGamePrefab, "AppCommon/Prefab/Game/UIGamePlaced");
     EXPECT_EQ(screen().object().name, "UIGamePlaced");
+    Draw(LettersOf("春风"));
+    Settle(1.5f);
+    EXPECT_EQ(wins(), 1);
+}
+
+TEST_F(GameScreenTest, APrefabThatNamesNoTemplateIsNamedAndTheUsualScreenOpens) {
+    WriteRiddlePlace({"春风"});
+    WriteAsset("GameRes/place/place_list.json", R"({"places": [{"id": "t1", "game": "Text",
+        "gameId": "Riddle", "language": "riddle",
+        "prefab": "AppCommon/Prefab/Game/UIGameZezeRazizes"}]})");
+    const LogCapture log;
+    OpenGame();
+    ASSERT_NE(GameViewController::gameBase(), nullptr) << "every level tap would do nothing";
+    EXPECT_EQ(screen().object().name, "UIGameZezeRazizez");
+    EXPECT_NE(log.LineWith(
+                  {"GameRes/place/place_list.json", "\"AppCommon/Prefab/Game/UIGameZezeRazizes\""}),
+              "")
+        << testing::PrintToString(log.lines);
     Draw(LettersOf("春风"));
     Settle(1.5f);
     EXPECT_EQ(wins(), 1);
