@@ -376,6 +376,19 @@ TEST_F(GameScreenTest, APrefabThatNamesNoTemplateIsNamedAndTheUsualScreenOpens) 
     EXPECT_EQ(wins(), 1);
 }
 
+TEST_F(GameScreenTest, ALevelThatCannotBeWonIsNamedWhenItIsBuilt) {
+    // The letters lack the P of LAMP.
+    WriteAsset("GameRes/place/place_list.json",
+               R"({"places": [{"id": "cw", "game": "Connect", "gameId": "Connect"}]})");
+    WriteAsset("GameRes/guanka/item_cw.json",
+               R"([{"data": {"letters": ["A", "L", "M"], "board": [["L", "A", "M", "P"]]}}])");
+    WriteAsset("GameRes/language/language.csv", "KEY,CN,EN\n");
+    const LogCapture log;
+    OpenGame();
+    EXPECT_NE(log.LineWith({"level 1 of place cw cannot be won", "LAMP"}), "")
+        << testing::PrintToString(log.lines);
+}
+
 TEST_F(GameScreenTest, APlaceWithoutLevelsOpensEmptyAndBackStillWorks) {
     WriteAsset(
         "GameRes/place/place_list.json",
