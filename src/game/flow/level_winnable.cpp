@@ -15,6 +15,7 @@ bool CanBeDrawn(std::string_view word, const std::vector<std::string>& letters) 
     const std::string wanted = ToLower(word);
     if (wanted.empty()) return false;
     std::vector<std::string> texts;
+    texts.reserve(letters.size());
     for (const std::string& letter : letters) texts.push_back(ToLower(letter));
     const int count = static_cast<int>(texts.size());
     const auto matchesAt = [&](int letter, std::size_t at) {
@@ -27,9 +28,9 @@ bool CanBeDrawn(std::string_view word, const std::vector<std::string>& letters) 
                                                                     std::size_t at) {
         if (at == wanted.size()) return true;
         const std::vector<int>& crossed = path.letters();
+        const std::size_t n = crossed.size();
         const auto state =
-            std::make_tuple(at, crossed.back(),
-                            crossed.size() > 1 ? crossed[crossed.size() - 2] : -1, crossed.size());
+            std::make_tuple(at, n > 0 ? crossed[n - 1] : -1, n > 1 ? crossed[n - 2] : -1, n);
         if (deadEnds.contains(state)) return false;
         for (int letter = 0; letter < count; ++letter) {
             if (!matchesAt(letter, at)) continue;
@@ -40,13 +41,7 @@ bool CanBeDrawn(std::string_view word, const std::vector<std::string>& letters) 
         deadEnds.insert(state);
         return false;
     };
-    for (int letter = 0; letter < count; ++letter) {
-        if (!matchesAt(letter, 0)) continue;
-        WheelPath path;
-        path.Start(letter);
-        if (extend(path, texts[static_cast<std::size_t>(letter)].size())) return true;
-    }
-    return false;
+    return extend(WheelPath(), 0);
 }
 
 std::vector<std::string> WhyLevelCannotBeWon(const WordItemInfo& level,
