@@ -52,7 +52,7 @@ bool AutoGuankaJson::IsPicturePlace(const ItemInfo& place) {
 void AutoGuankaJson::CreateGuankaJsonFile(const ItemInfo& infoImage) {
     // The id names the place's folders and files: one from someone else's place list must not
     // lead outside them.
-    const std::string& place = ShotPaths::PlainFileName(infoImage.id, "place id");
+    const std::string place = ShotPaths::PlainFileName(infoImage.id, "place id");
     listGuankaJson.clear();
     std::string skeleton = "KEY,CN,EN\n";
     const Path folder = dirRootImage + place;
