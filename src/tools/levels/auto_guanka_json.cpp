@@ -42,7 +42,22 @@ void AutoGuankaJson::Prepare(const Path& assets) {
 }
 
 void AutoGuankaJson::OnClickBtnGuanka() {
+    placesMade = 0;
+    levelsMade = 0;
     for (const ItemInfo& place : listImage) CreateGuankaJsonFile(place);
+}
+
+std::string AutoGuankaJson::Summary() const {
+    if (listImage.empty()) return "nothing made: the place list has no places";
+    if (placesMade == 0) {
+        return fmt::format("nothing made: none of the {} places has level pictures in {}",
+                           listImage.size(), dirRootImage);
+    }
+    return fmt::format(
+        "{} levels of {} places: the pictures fitted into {} pixels in place, in {}<place>/; "
+        "their {}-pixel thumbnails in {}<place>/; the level lists and string-table skeletons in {}",
+        levelsMade, placesMade, kPictureSide, dirRootImage, kThumbSide, dirRootImageThumb,
+        dirRootGuanka);
 }
 
 bool AutoGuankaJson::IsPicturePlace(const ItemInfo& place) {
@@ -109,6 +124,8 @@ void AutoGuankaJson::CreateGuankaJsonFile(const ItemInfo& infoImage) {
     SaveString(dirRootGuanka + "/item_" + place + ".json", GuankaListText(place, listGuankaJson));
     SaveString(dirRootGuanka + "/" + place + ".csv", skeleton);
     LOG_DEBUG("CreateGuankaJsonFile Finished");
+    ++placesMade;
+    levelsMade += static_cast<int>(listGuankaJson.size());
     if (callbackPlaceDone) callbackPlaceDone(place, static_cast<int>(listGuankaJson.size()));
 }
 
