@@ -263,6 +263,8 @@ TexturePtr Texture::Decode(Bytes encoded, PixelFormat format, std::string source
     return texture;
 }
 
+std::string Texture::WhyNotAPicture(ByteSpan encoded) { return sdl::WhyNotAPicture(encoded); }
+
 TexturePtr Texture::FromResource(const std::string& path) {
     const auto file = ResourceStore::main().Find(path, ResourceKind::Picture);
     if (!file) return nullptr;

@@ -146,7 +146,10 @@ void AutoGuankaJson::ConvertImage(const std::string& pathImgae, const std::strin
         bytes ? Texture::Decode(*bytes, ext == "jpg" ? PixelFormat::RGB24 : PixelFormat::ARGB32,
                                 pathImgae)
               : nullptr;
-    if (!tex) throw Error("{}: cannot be read as a picture", pathImgae);
+    if (!tex) {
+        throw Error("{}: cannot be read as a picture: {}", pathImgae,
+                    bytes ? Texture::WhyNotAPicture(*bytes) : "the file cannot be read");
+    }
     const float scale =
         Common::GetBestFitScale(static_cast<float>(tex->width()), static_cast<float>(tex->height()),
                                 static_cast<float>(w), static_cast<float>(h));

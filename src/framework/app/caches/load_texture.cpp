@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "engine/base/log.h"
-#include "engine/graphics/sdl/picture_codec.h"
 #include "framework/app/files/file_util.h"
 
 namespace zilun {
@@ -55,7 +54,7 @@ TexturePtr LoadTexture::LoadFromFile(const std::string& filePath) {
 TexturePtr LoadTexture::LoadFromData(const Bytes& data, const std::string& source) {
     const auto start = std::chrono::steady_clock::now();
     TexturePtr tex = Texture::Decode(data, PixelFormat::ARGB32, source);
-    if (!tex) LOG_ERROR("{}: {}", source, sdl::WhyNotAPicture(data));
+    if (!tex) LOG_ERROR("{}: {}", source, Texture::WhyNotAPicture(data));
     LOG_DEBUG("LoadFromData time tick={}ms", MillisecondsSince(start));
     return tex;
 }
@@ -70,7 +69,7 @@ TexturePtr LoadTexture::LoadFromDataWithFormat(const Bytes& data, PixelFormat fo
     LOG_DEBUG("LoadFromDataWithFormat 1 format={}", static_cast<int>(format));
     TexturePtr tex = Texture::Decode(data, format);
     if (!tex) {
-        LOG_ERROR("picture: {}", sdl::WhyNotAPicture(data));
+        LOG_ERROR("picture: {}", Texture::WhyNotAPicture(data));
         return nullptr;
     }
     LOG_DEBUG("LoadFromDataWithFormat 2 format={}", static_cast<int>(tex->format()));
