@@ -222,17 +222,27 @@ TEST_F(LevelTool, TheSummarySaysWhereEachFileWentOrThatNothingWasMade) {
     }
     EXPECT_TRUE(std::filesystem::exists(assetFolder() / "GameRes/image_thumb/pics/a.png"));
 
-    for (const char* list :
-         {R"({"places": []})", R"({"places": [{"id": "riddles", "game": "Text"}]})"}) {
-        StopEngine();
-        std::filesystem::remove_all(assetFolder() / "GameRes");
-        WriteAsset("GameRes/place/place_list.json", list);
-        AutoGuankaJson& again = StartTool();
-        again.OnClickBtnGuanka();
-        EXPECT_EQ(again.placesMade, 0) << list;
-        EXPECT_THAT(again.Summary(), ::testing::StartsWith("nothing made: ")) << list;
-        EXPECT_FALSE(std::filesystem::exists(assetFolder() / "GameRes/guanka_new")) << list;
+    // A list with no place is refused, naming it, as the game refuses it.
+    StopEngine();
+    std::filesystem::remove_all(assetFolder() / "GameRes");
+    WriteAsset("GameRes/place/place_list.json", R"({"places": []})");
+    try {
+        StartTool().OnClickBtnGuanka();
+        ADD_FAILURE() << "a list with no place is refused";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("place_list.json: it lists no place"));
     }
+
+    // One whose places have no pictures makes nothing, and says so.
+    StopEngine();
+    std::filesystem::remove_all(assetFolder() / "GameRes");
+    WriteAsset("GameRes/place/place_list.json",
+               R"({"places": [{"id": "riddles", "game": "Text"}]})");
+    AutoGuankaJson& again = StartTool();
+    again.OnClickBtnGuanka();
+    EXPECT_EQ(again.placesMade, 0);
+    EXPECT_THAT(again.Summary(), ::testing::StartsWith("nothing made: "));
+    EXPECT_FALSE(std::filesystem::exists(assetFolder() / "GameRes/guanka_new"));
 }
 
 }  // namespace
