@@ -182,7 +182,7 @@ TEST_F(TextureCacheTest, ADamagedPictureIsNamedInItsWarning) {
 // view template names it; only a path with no file is "no picture at this path".
 TEST_F(TextureCacheTest, AFileThatHoldsNoPictureIsToldWhyAndDrawnBlank) {
     std::string wide = "\x89PNG\r\n\x1A\n";
-    wide += std::string("\0\0\0\x0DIHDR\0\0\xEA\x60\0\0\0\x01\x08\x06\0\0\0", 25);
+    wide += std::string("\0\0\0\x0DIHDR\0\0\xEA\x60\0\0\0\x01\x08\x06\0\0\0", 21);
     wide += std::string(4, '\0');  // The CRC is not read for the size.
     const std::string huge("\xFF\xD8\xFF\xC0\x00\x11\x08\xFF\xDC\xFF\xDC\x03\x01\x22\x00", 15);
     struct Case {
