@@ -47,6 +47,11 @@ public:
     const EngineOptions& options() const { return options_; }
     Platform platform() const { return options_.platform; }
 
+    /// The language that the app shows itself in, and that the plug-in's own views follow: the
+    /// system's until the app chooses one, as with a phone's language for one app.
+    SystemLanguage language() const { return language_.value_or(options_.language); }
+    void SetLanguage(SystemLanguage language) { language_ = language; }
+
     /// Opens a web, mail or text-message link in another program. False for any other link.
     bool OpenUrl(const std::string& url);
     /// Whether OpenUrl takes `url`, without opening it.
@@ -74,6 +79,7 @@ private:
     friend class Engine;
 
     EngineOptions options_;
+    std::optional<SystemLanguage> language_;
     std::vector<std::string> opened_;
     std::string clipboard_;
     bool quitRequested_ = false;

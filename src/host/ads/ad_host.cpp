@@ -69,9 +69,9 @@ void ShowBanner(bool isShow) {
     Send("AdBannerDidReceiveAd", std::to_string(screen.x) + ":" + std::to_string(height));
 }
 
-/// A test advert over the whole screen, taking every tap until its close button closes it and
-/// runs `closed`. While one is shown, it stays and this gives null; a missing view sends
-/// `failMethod` and gives null.
+/// A test advert over the whole screen, taking every tap and the back key until its close button
+/// closes it and runs `closed`. While one is shown, it stays and this gives null; a missing view
+/// sends `failMethod` and gives null.
 Object* ShowFullScreen(Handle<Object> AdHostRecord::*shown, const char* view, const char* layerName,
                        const char* failMethod, const std::string& source,
                        std::function<void()> closed) {
@@ -112,7 +112,8 @@ void ShowInsert() {
 }
 
 // Rewarded video: a countdown over the whole screen. Only a countdown that reaches 0 earns the
-// reward; closing it earlier gives nothing.
+// reward; closing it earlier gives nothing. Until then the back key does nothing, as a phone's
+// video advert keeps it while it plays.
 
 /// Counts the test video down, once a second.
 class VideoCountdown : public Component {
@@ -122,9 +123,12 @@ public:
     void Tick() {
         Object& root = object();
         if (Text* counter = host_overlay::TextOf(root, "Countdown")) {
-            counter->text = secondsLeft > 0 ? std::to_string(secondsLeft) : "完";
+            const char* done = host_overlay::SpeaksChinese() ? "完" : "Done";
+            counter->text = secondsLeft > 0 ? std::to_string(secondsLeft) : done;
         }
         if (secondsLeft == 0) {
+            // Watched: from now on the back key closes it, as its button does.
+            if (auto* advert = root.Get<host_overlay::HostAdvertView>()) advert->backCloses = true;
             Send("AdVideoDidFinish", State().videoSource);
             return;
         }

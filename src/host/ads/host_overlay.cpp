@@ -16,7 +16,13 @@ namespace zilun {
 namespace host_overlay {
 
 ZILUN_COMPONENT(HostAdvertView, Component) {
+    schema.Field("backCloses", &HostAdvertView::backCloses);
     schema.Handler("OnClickClose", &HostAdvertView::OnClickClose);
+}
+
+ZILUN_COMPONENT(HostText, Component) {
+    schema.Field("zh", &HostText::zh);
+    schema.Field("en", &HostText::en);
 }
 
 namespace {
@@ -41,8 +47,20 @@ protected:
 
 }  // namespace
 
+bool SpeaksChinese() { return IsChinese(Application::main().language()); }
+
+void HostAdvertView::OnCreate() { Input::main().TakeBackKey(this); }
+
 void HostAdvertView::OnClickClose() const {
     if (closed) closed();
+}
+
+void HostAdvertView::OnBackKey() {
+    if (backCloses) OnClickClose();
+}
+
+void HostText::OnCreate() {
+    if (Text* text = object().Get<Text>()) text->text = SpeaksChinese() ? zh : en;
 }
 
 Object* Show(const std::string& path, const char* layerName, int order) {
@@ -67,7 +85,7 @@ Text* TextOf(Object& root, std::string_view name) {
 }
 
 void Notice(const char* chinese, const char* english) {
-    const std::string text = IsChinese(Application::main().options().language) ? chinese : english;
+    const std::string text = SpeaksChinese() ? chinese : english;
     LOG_DEBUG("host notice: {}", text);
     for (Object* root : Scene::main().roots()) {
         if (root->alive() && root->name == kNoticeLayer) {

@@ -36,9 +36,21 @@ ZILUN_COMPONENT(UIShop, UITableViewControllerBase) {
 void ShopRewards::OnAdKitAdVideoFinish(GameServices::AdType type, GameServices::AdStatus status,
                                        const std::string& /*str*/) {
     if (type != GameServices::AdType::VIDEO) return;
-    if (status == GameServices::AdStatus::START) return;
-    const std::optional<int> owed = std::exchange(videoGold, std::nullopt);
-    if (status == GameServices::AdStatus::SUCCESFULL && owed) Pay(*owed);
+    if (status == GameServices::AdStatus::START) {
+        if (video && video->started) {
+            video.reset();  // Another video: the shop's ended unwatched.
+        } else if (video) {
+            video->started = true;
+        }
+        return;
+    }
+    const std::optional<OwedVideo> owed = std::exchange(video, std::nullopt);
+    if (status == GameServices::AdStatus::SUCCESFULL && owed) Pay(owed->gold);
+}
+
+void ShopRewards::OnShopClosed() {
+    shareGold.reset();
+    if (video && !video->started) video.reset();
 }
 
 void ShopRewards::OnSharePicked() {

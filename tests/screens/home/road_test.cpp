@@ -182,6 +182,20 @@ TEST_F(RoadTest, BackOnTheHomeAsksAndYesQuits) {
     EXPECT_TRUE(Application::main().quitRequested());
 }
 
+TEST_F(RoadTest, BackWhileTheFirstInterstitialShowsClosesItAndAsksNothing) {
+    testAds = true;
+    StartGame("idiom");
+    Wait(1);
+    ASSERT_NE(Shown("TestInterstitial"), nullptr) << "the home's first advert";
+    driver().Back();
+    Wait(0.5f);
+    EXPECT_EQ(Shown("TestInterstitial"), nullptr);
+    EXPECT_EQ(Shown("BtnYes"), nullptr) << "no exit alert under the advert";
+    driver().Back();
+    Wait(0.5f);
+    EXPECT_NE(Shown("BtnYes"), nullptr) << "with the advert gone, back asks as ever";
+}
+
 TEST_F(RoadTest, TheWordHomeTellsThatItIsLaidOutEachTimeItIsBuilt) {
     StartGame("words");
     int finished = 0;
