@@ -37,7 +37,7 @@ bool ScreenServices::appNeedUpdate() { return AppVersion::main().appNeedUpdate()
 
 std::string ScreenServices::strUpdateNote() { return AppVersion::main().strUpdateNote(); }
 
-std::string ScreenServices::strUrlAppstore() { return AppVersion::main().strUrlAppstore(); }
+void ScreenServices::OpenUpdatePage() { AppVersion::main().OpenUpdatePage(); }
 
 void ScreenServices::SetShareReceiver(const std::string& objectName) {
     Share::main().SetObjectInfo(objectName);

@@ -31,7 +31,8 @@ public:
                                    const std::string& market, const std::string& url);
     virtual bool appNeedUpdate();
     virtual std::string strUpdateNote();
-    virtual std::string strUrlAppstore();
+    /// The store's page of the update found, when there is one.
+    virtual void OpenUpdatePage();
     /// The plug-in sends its share results to the scene object of this name.
     virtual void SetShareReceiver(const std::string& objectName);
 };

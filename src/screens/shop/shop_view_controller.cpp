@@ -7,6 +7,7 @@
 #include "framework/app/caches/prefab_cache.h"
 #include "framework/app/config/config.h"
 #include "framework/app/language/language.h"
+#include "framework/app/scene/screen_router.h"
 #include "framework/app/settings/common.h"
 #include "framework/ui/controller/screen_view.h"
 #include "framework/ui/widgets/ui_image.h"
@@ -14,7 +15,6 @@
 #include "game/finish/finish_links.h"
 #include "screens/common/screen_kit.h"
 #include "screens/router/screen_services.h"
-#include "screens/share/picker_views.h"
 #include "services/ads/ad_kit_common.h"
 
 namespace zilun {
@@ -174,10 +174,10 @@ void UIShop::OnCellItemDidClick(UICellItemBase& item) {
 }
 
 void UIShop::ShowShare() {
-    ShowPicker(ShareViewController::main(), [](const ItemInfoPtr& item) {
-        GameServices::main().ShareWeb(
-            item->source, Language::main().GetString("UIMAIN_SHARE_TITLE"),
-            Language::main().GetString("UIMAIN_SHARE_DETAIL"), Config::main().shareAppUrl());
+    ScreenRouter::main().ShowSharePicker([](const std::string& source) {
+        GameServices::main().ShareWeb(source, Language::main().GetString("UIMAIN_SHARE_TITLE"),
+                                      Language::main().GetString("UIMAIN_SHARE_DETAIL"),
+                                      Config::main().shareAppUrl());
         ShopRewards::main().OnSharePicked();
     });
 }

@@ -98,16 +98,18 @@ std::string AppVersion::GetUrlOfComment(const std::string& source) {
 }
 
 void AppVersion::OnComment() {
-    const auto& stores = Config::main().listAppStore;
-    if (stores.size() < 2) {
-        if (!stores.empty()) DoComment(*stores.front());
-        return;
-    }
-    ScreenRouter::main().ShowCommentPicker([this](const std::string& store) {
-        ItemInfo item;
-        item.source = store;
-        item.appid = Config::main().GetAppIdOfStore(store);
-        OnUICommentDidClick(item);
+    ScreenRouter::main().RunGuarded([this] {
+        const auto& stores = Config::main().listAppStore;
+        if (stores.size() < 2) {
+            if (!stores.empty()) DoComment(*stores.front());
+            return;
+        }
+        ScreenRouter::main().ShowCommentPicker([this](const std::string& store) {
+            ItemInfo item;
+            item.source = store;
+            item.appid = Config::main().GetAppIdOfStore(store);
+            OnUICommentDidClick(item);
+        });
     });
 }
 
@@ -150,9 +152,19 @@ Intent StoreIntent(const std::string& appPackage, const std::string& marketPkg) 
 }  // namespace
 
 void AppVersion::GotoComment() {
-    const std::string store = OwnStore();
-    GotoToAppstoreApp(store, Common::GetAppPackage(), MarketPackageOf(store),
-                      GetUrlOfComment(store));
+    ScreenRouter::main().RunGuarded([this] {
+        const std::string store = OwnStore();
+        GotoToAppstoreApp(store, Common::GetAppPackage(), MarketPackageOf(store),
+                          GetUrlOfComment(store));
+    });
+}
+
+void AppVersion::OpenUpdatePage() {
+    if (!appNeedUpdate() || Common::BlankString(strUrlAppstore())) return;
+    ScreenRouter::main().RunGuarded([this] {
+        // The address may come from the store's downloaded answer: it opens only as a web page.
+        Application::main().OpenWebPage(strUrlAppstore());
+    });
 }
 
 bool AppVersion::CanGotoComment() {

@@ -44,12 +44,16 @@ public:
 
     /// The review page of a store key, for this app.
     static std::string GetUrlOfComment(const std::string& source);
-    /// The rating: the one configured store's review page, or the store picker.
+    /// The rating: the one configured store's review page, or the store picker. In a children's
+    /// build, as every road out, behind the parent gate.
     void OnComment();
     void OnUICommentDidClick(const ItemInfo& item) const;
     void DoComment(const ItemInfo& info);
-    /// The review page of the build's own store.
+    /// The review page of the build's own store; in a children's build behind the parent gate.
     void GotoComment();
+    /// The store's page of the update found, when there is one; in a children's build behind the
+    /// parent gate.
+    void OpenUpdatePage();
     /// Whether GotoComment would open anything: a rating control with nowhere to go is not shown.
     static bool CanGotoComment();
     /// The store app's page of `appPackage`; where no store app takes it (and always for
