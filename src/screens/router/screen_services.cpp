@@ -29,7 +29,7 @@ void ScreenServices::OnComment() { AppVersion::main().OnComment(); }
 void ScreenServices::DoComment(const ItemInfo& store) { AppVersion::main().DoComment(store); }
 
 void ScreenServices::GotoToAppstoreApp(const std::string& store, const std::string& package,
-                                       const std::string& market, const std::string& url) {
+                                       const std::string& market, const WebLink& url) {
     AppVersion::main().GotoToAppstoreApp(store, package, market, url);
 }
 

@@ -187,7 +187,8 @@ void UIAdBanner::OnClickAd() {
 }
 
 void UIAdBanner::OnClickAdInternal() {
-    if (shown_ && !Common::BlankString(shown_->url)) Application::main().OpenWebPage(shown_->url);
+    if (shown_ && !Common::BlankString(shown_->url.text()))
+        Application::main().OpenWebPage(shown_->url);
 }
 
 void UIAdBanner::OnUIParentGateDidClose(bool isLongPress) {

@@ -76,7 +76,7 @@ TEST_F(ChildrenGateTest, EveryRoadOutAsksTheParentGateFirst) {
     AppVersionBase update;  // A store check that found a newer version.
     update.appNeedUpdate = true;
     update.strUpdateNote = "1.1";
-    update.strUrlAppstore = server.Url("/app/zilun-kids-phone");
+    update.strUrlAppstore = WebLink(server.Url("/app/zilun-kids-phone"));
     struct Road {
         const char* name;
         std::function<void()> take;
