@@ -41,8 +41,7 @@ constexpr float kIconCorner = 0.15234375f;
 
 std::string UIAdBanner::URL_AD_LIST() {
     const ServiceSettings& settings = ServiceSettings::main();
-    return settings.Url("cloud",
-                        "/adbanner/ad_list.json?sign=" + settings.sign + "&t=" + settings.t);
+    return settings.SignedListUrl("/adbanner/ad_list.json", settings.AdBannerList());
 }
 
 void UIAdBanner::OnCreate() {
