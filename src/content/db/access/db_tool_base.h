@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/bytes.h"
 #include "engine/java/java.h"
 
 struct sqlite3;
@@ -77,6 +78,10 @@ public:
 
     /// Any failure to open other than damage is left to the statements that follow.
     void OpenDB(const std::string& path) override;
+    /// Runs the statements on a copy of `bytes` in memory, a new empty database when there are
+    /// none: no file is read or written, and changes last until the close. Gives what SQLite's
+    /// quick check finds wrong with the bytes, or "" when nothing.
+    std::string OpenInMemory(ByteSpan bytes);
     void CloseDB() override;
     SqlInfoPtr ExecuteQuery(const std::string& sqlQuery, bool isStep) override;
     void ExecSQL(const std::string& sqlQuery) override;
@@ -94,7 +99,7 @@ private:
     [[noreturn]] void Fail(sqlite3* db, const char* sql) const;
 
     sqlite3* db_ = nullptr;
-    std::string path_;         ///< The file open now, or last.
+    std::string path_;         ///< The file open now, or last; "" for a database in memory.
     std::string checkedPath_;  ///< The file last found sound, so it is checked once.
 };
 

@@ -150,6 +150,15 @@ int GameLevelParseBase::ReadLevelList(const LevelListReading& reading) {
         if (reading.readParts) ReadParts(element, *level);
         level->dbInfo = MakeRecord(reading.record, *level);
         level->gameType = gameType;
+        if (reading.pool != LevelListReading::Pool::None) {
+            // A picture whose name the table lacks would put the placeholder's letters on the
+            // wheel: the level is left out, as if the list did not hold it.
+            if (const auto key = GameAnswer::main().MissingAnswerKey(*level)) {
+                LOG_WARNING("{}: no key {}; the level is passed over in place {}",
+                            LanguageManager::main().languageGame->source(), *key, place->id);
+                continue;
+            }
+        }
         if (reading.readPoems && appKey == "Poem") ParsePoemItem(*level, appKey);
         listGuanka->push_back(level);
         if (reading.parseEachLevel) ParseItem(level);
