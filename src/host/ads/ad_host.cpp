@@ -18,6 +18,9 @@ namespace {
 constexpr const char* kBannerTemplate = "Common/Prefab/Ads/TestBanner";
 constexpr const char* kInsertTemplate = "Common/Prefab/Ads/TestInterstitial";
 constexpr const char* kVideoTemplate = "Common/Prefab/Ads/TestVideo";
+/// The screen that a full-screen advert's card is drawn for, with room around it; a smaller one
+/// shows the card smaller.
+constexpr Vec2 kFullScreenNeeds{1000, 1200};
 
 struct AdHostRecord : Singleton<AdHostRecord> {
     AdHostState state;
@@ -82,6 +85,7 @@ Object* ShowFullScreen(Handle<Object> AdHostRecord::*shown, const char* view, co
         Send(failMethod, source);
         return nullptr;
     }
+    host_overlay::FitToScreen(*layer, kFullScreenNeeds);
     Object& root = *layer->children().front();
     root.Add<PointerBlocker>();
     record.*shown = layer;

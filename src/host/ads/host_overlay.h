@@ -19,6 +19,9 @@ namespace host_overlay {
 Object* Show(const std::string& path, const char* layerName, int order);
 /// Ends what Show made.
 void Close(Object* shown);
+/// Draws the layer smaller on a screen narrower or lower than `needed` pixels (0 for no need), as
+/// a window on a small desktop plays, rather than cut at its edges.
+void FitToScreen(Object& layer, Vec2 needed);
 
 /// Whether the app shows itself in Chinese; the host's own texts follow it.
 bool SpeaksChinese();

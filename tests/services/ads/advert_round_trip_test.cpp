@@ -218,29 +218,39 @@ TEST_F(AdvertTest, AShownAdvertTakesTheBackKeyAndAVideoOnlyOnceItIsWatched) {
     EXPECT_TRUE(Input::main().backReleased()) << "with no advert shown the game has the key";
 }
 
-TEST_F(AdvertTest, TheAdvertsSpeakTheAppsLanguageAndKeepTheirCloseInsideTheCard) {
+TEST_F(AdvertTest, TheAdvertsSpeakTheAppsLanguageAndKeepTheirCardOnScreenAndTheirCloseInIt) {
     struct Case {
         SystemLanguage language;
+        Size screen;
         const char* interstitial;
         const char* video;
     };
     AdKitCommon& front = Start(true);
     for (const Case& c :
-         {Case{SystemLanguage::ChineseSimplified, "测试插屏广告", "测试视频广告"},
-          Case{SystemLanguage::English, "Test interstitial advert", "Test video advert"}}) {
+         {Case{SystemLanguage::ChineseSimplified, {1080, 1920}, "测试插屏广告", "测试视频广告"},
+          Case{
+              SystemLanguage::English, {540, 960}, "Test interstitial advert", "Test video advert"},
+          Case{SystemLanguage::English,
+               {960, 540},
+               "Test interstitial advert",
+               "Test video advert"}}) {
         Application::main().SetLanguage(c.language);
+        Screen::main().Resize(c.screen);
         front.InitAdInsert();
         front.ShowAdInsert(100);
         front.ShowAdVideo();
         RunFrames(2);
         for (const auto& [layer, title] : {std::pair{"HostTestInterstitial", c.interstitial},
                                            std::pair{"HostTestVideo", c.video}}) {
-            SCOPED_TRACE(layer);
+            SCOPED_TRACE(std::string(layer) + " on " + std::to_string(c.screen.x));
             Object* shown = Scene::main().Find(layer);
             ASSERT_NE(shown, nullptr);
             EXPECT_EQ(shown->FindDescendant("Title")->Get<Text>()->text, title);
-            // Clear of the card's double border, which its nine-slice edge of 56 units holds.
             const Rect card = shown->FindDescendant("Card")->transform().worldBounds();
+            EXPECT_TRUE(card.min().x >= 0 && card.min().y >= 0 &&
+                        card.max().x <= static_cast<float>(c.screen.x) &&
+                        card.max().y <= static_cast<float>(c.screen.y));
+            // Clear of the card's double border, which its nine-slice edge of 56 units holds.
             const Rect close = shown->FindDescendant("BtnClose")->transform().worldBounds();
             const float border = 56 * card.size().x / 860;
             EXPECT_GE(close.min().x, card.min().x + border);
