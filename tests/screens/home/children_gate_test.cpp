@@ -55,9 +55,11 @@ protected:
                              ->Instantiate(Shown("UIHomeDefault"));
         Wait(0.1f);
         const UIGameFinish* view = finish.Get<UIGameFinish>();
-        ASSERT_TRUE(view && view->*button);
-        ASSERT_TRUE((view->*button)->object().isActiveInScene());
-        TapOn((view->*button)->object());
+        ASSERT_NE(view, nullptr);
+        Button* tapped = (view->*button).get();
+        ASSERT_NE(tapped, nullptr);
+        ASSERT_TRUE(tapped->object().isActiveInScene());
+        TapOn(tapped->object());
         finish.Destroy();
     }
 
