@@ -145,7 +145,9 @@ TEST_F(LevelParseTest, IdiomsFillTheirRecordFromTheDictionary) {
 
     GameLevelParse::main().ParseItem(
         std::static_pointer_cast<WordItemInfo>(GameLevelParse::main().GetGuankaItemInfo(2)));
-    EXPECT_EQ(dynamic_cast<const IdiomItemInfo&>(*Level(2).dbInfo).id, "无此成语");
+    const auto& missing = dynamic_cast<const IdiomItemInfo&>(*Level(2).dbInfo);
+    EXPECT_EQ(missing.id, "无此成语");
+    EXPECT_EQ(missing.title, "无此成语") << "the won pop-up still has a title";
 }
 
 TEST_F(LevelParseTest, PoemsAreReadLineByLineOrClauseByClause) {

@@ -131,6 +131,20 @@ TEST_F(AdvertTest, AMissingCommonFileLeavesTheNetworksUnregistered) {
     EXPECT_TRUE(AdHost().registered.empty());
 }
 
+TEST_F(AdvertTest, ACutOrEmptyAppFileIsNamedAsSuch) {
+    for (const auto& [content, said] :
+         {std::pair{"{\"platform\": [", "GameData/adconfig/ad_config_android.json: not valid JSON"},
+          std::pair{"",
+                    "GameData/adconfig/ad_config_android.json: the advert configuration file "
+                    "is empty"}}) {
+        WriteAsset("GameData/adconfig/ad_config_android.json", content);
+        Start(false);
+        EXPECT_NE(AdConfig::main().readError.find(said), std::string::npos)
+            << AdConfig::main().readError;
+        StopEngine();
+    }
+}
+
 TEST_F(AdvertTest, WithoutAdvertsTheBannerWalksItsListOnceAndReportsOneFailure) {
     AdKitCommon& front = Start(false);
     front.InitAdBanner();

@@ -251,8 +251,10 @@ void LevelParseIdiom::ParseItem(const WordItemInfoPtr& info) {
     if (!idiom) return;
     DBIdiom::main().GetItemById(*idiom, info->id);
     if (idiom->title.empty()) DBIdiom::main().GetItemByTitle(*idiom, info->id);
-    // An idiom the dictionary lacks is still kept, and found, by its level's id.
+    // An idiom the dictionary lacks (or a dictionary that could not be read) is still kept,
+    // found and shown by its level's id, which is the idiom itself.
     if (idiom->id.empty()) idiom->id = info->id;
+    if (idiom->title.empty()) idiom->title = info->id;
 }
 
 int LevelParseRiddle::ParseGuanka() {

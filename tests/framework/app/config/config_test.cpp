@@ -99,7 +99,8 @@ TEST_F(ConfigTest, MissingOrBrokenFilesNameTheFileAndKey) {
         const char* content;
         const char* named;
     } cases[] = {
-        {"ConfigData/config/config_common.json", "", "ConfigData/config/config_common.json"},
+        {"ConfigData/config/config_common.json", "",
+         "ConfigData/config/config_common.json: the configuration file is empty"},
         {"ConfigData/config/config_common.json", "{oops", "ConfigData/config/config_common.json"},
         {"ConfigData/config/config_android.json", R"({"SHARE": {"platform": []}})", "APPID"},
         {"ConfigData/config/config_android.json", R"({"APPID": {"xiaomi": 5}, "SHARE": {}})",
