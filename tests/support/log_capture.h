@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -7,7 +8,7 @@
 
 #include "engine/base/log.h"
 
-namespace zilun::testing {
+namespace zilun {
 
 /// Takes the log's lines, in place of standard error, for as long as it lives or until `Stop`.
 /// Its end gives the log back to standard error and puts verbosity back as it was, also when an
@@ -57,6 +58,16 @@ public:
         return lines;
     }
 
+    /// The first line that holds every one of `parts`, or blank.
+    std::string LineWith(std::initializer_list<std::string_view> parts) const {
+        for (const std::string& line : Lines()) {
+            bool all = true;
+            for (std::string_view part : parts) all = all && line.find(part) != line.npos;
+            if (all) return line;
+        }
+        return {};
+    }
+
 private:
     struct Entry {
         LogLevel level;
@@ -69,4 +80,4 @@ private:
     bool stopped_ = false;
 };
 
-}  // namespace zilun::testing
+}  // namespace zilun

@@ -53,16 +53,24 @@ void GameViewController::LoadGame() {
     // The place list may name the game screen's template: what it names is carried to the game
     // manager before the template is chosen.
     GameManager& game = GameManager::main();
-    if (const std::string named = PlaceListGamePrefab(); !Common::isBlankString(named)) {
-        game.pathGamePrefab = named;
-    }
-    std::string path = std::string(dirRootPrefab) + "/" + GetGamePrefabName();
+    const std::string named = PlaceListGamePrefab();
+    if (!Common::isBlankString(named)) game.pathGamePrefab = named;
+    const std::string usual = std::string(dirRootPrefab) + "/" + GetGamePrefabName();
     if (!Common::isBlankString(game.pathGamePrefab)) {
-        path = game.pathGamePrefab;
+        LOG_DEBUG("strPrefab={}", game.pathGamePrefab);
+        gameBasePrefab = PrefabCache::main().Load(game.pathGamePrefab);
+        if (gameBasePrefab) return;
+        // A misspelt path would leave every level closed: the edition's own screen plays instead.
+        if (named == game.pathGamePrefab) {
+            LOG_ERROR("{}: the prefab \"{}\" names no view template; the game screen is {}",
+                      LevelParseBase::PLACE_LIST_FILE, named, usual);
+        } else {
+            LOG_ERROR("no game screen at {}; the game screen is {}", game.pathGamePrefab, usual);
+        }
     }
-    LOG_DEBUG("strPrefab={}", path);
-    gameBasePrefab = PrefabCache::main().Load(path);
-    if (!gameBasePrefab) LOG_ERROR("LoadGame obj is null: no game screen at {}", path);
+    LOG_DEBUG("strPrefab={}", usual);
+    gameBasePrefab = PrefabCache::main().Load(usual);
+    if (!gameBasePrefab) LOG_ERROR("LoadGame obj is null: no game screen at {}", usual);
 }
 
 std::string GameViewController::PlaceListGamePrefab() {
@@ -137,7 +145,7 @@ void GameViewController::ShowUserComment() {
     const int last = Preferences::main().GetInt(KEY_COMMENT_LAST_TIME, 0);
     if (std::abs(Common::GetDayIndexOfUse() - last) < AppCommon::USER_COMMENT_DAY_STEP()) return;
     // A yes would open nothing, and the prompt would come back at every level.
-    if (Common::isBlankString(GameServices::main().ReviewUrl())) return;
+    if (!GameServices::main().CanGotoComment()) return;
     Language& table = Language::main();
     ViewAlertManager::main().ShowFull(
         table.GetString("STR_UIVIEWALERT_TITLE_USERCOMMENT"),
@@ -149,12 +157,11 @@ void GameViewController::ShowUserComment() {
 
 void GameViewController::OnUIViewAlertFinished(UIViewAlert& alert, bool isYes) {
     if (alert.keyName != STR_KEYNAME_VIEWALERT_COMMENT || !isYes) return;
-    const std::string url = GameServices::main().ReviewUrl();
-    if (Common::isBlankString(url)) return;
+    if (!GameServices::main().CanGotoComment()) return;
     isShowComment = true;
     Common::SetBool(KEY_COMMENT + Common::GetAppVersion(), true);
     Preferences::main().SetInt(KEY_COMMENT_LAST_TIME, Common::GetDayIndexOfUse());
-    GameServices::main().OpenWebPage(url);
+    GameServices::main().GotoComment();
 }
 
 }  // namespace zilun

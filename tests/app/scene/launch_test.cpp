@@ -6,6 +6,7 @@
 #include "app/scene/app_scene.h"
 #include "app/scene/main_view_controller.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/system/application.h"
 #include "engine/system/screen.h"
@@ -115,6 +116,21 @@ TEST_F(LaunchTest, AMissingConfigurationEndsTheStartWithItsName) {
     }
 }
 
+TEST_F(LaunchTest, AFontCutShortEndsTheStartWithItsName) {
+    const Path font = "Common/Font/GameFont-Bold.ttf";
+    const auto whole = ReadFile(BuiltEdition("idiom") / "resources" / font);
+    ASSERT_TRUE(whole);
+    WriteResource(font.string(), AsText(*whole).substr(0, whole->size() / 2));
+    try {
+        StartGame();
+        FAIL() << "the start went on, to draw every text blank";
+    } catch (const std::exception& error) {
+        EXPECT_NE(std::string(error.what()).find((resourceFolder() / font).string()),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
 TEST_F(LaunchTest, AStartScreenThatCannotBeBuiltEndsTheProgramWithItsMessage) {
     // The home template cut in half, on the road that opens the gate at once and on the one that
     // waits for the store's answer.
@@ -132,6 +148,16 @@ TEST_F(LaunchTest, AStartScreenThatCannotBeBuiltEndsTheProgramWithItsMessage) {
             << *failure;
         StopEngine();
     }
+}
+
+TEST_F(LaunchTest, AnEmptyPlaceListEndsTheStartWithItsName) {
+    // The home would open on places that are not there.
+    WriteAsset("GameRes/place/place_list.json", "");
+    StartGame();
+    for (int frame = 0; frame < 120 && !Application::main().failure(); ++frame) RunFrames(1);
+    const auto& failure = Application::main().failure();
+    ASSERT_TRUE(failure) << "the start goes on to empty pages";
+    EXPECT_NE(failure->find("GameRes/place/place_list.json"), std::string::npos) << *failure;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <limits>
 
 #include "content/content_fixture.h"
@@ -77,13 +78,29 @@ TEST_F(PlaceListTest, ReadsEachPlaceWithItsDefaults) {
     EXPECT_EQ(LevelManager::main().gameLevelFinish(), -1);
 }
 
-TEST_F(PlaceListTest, WithoutAPlaceListEverythingIsEmpty) {
-    Start();
-    EXPECT_EQ(LevelManager::main().placeTotal(), 0);
-    EXPECT_EQ(LevelManager::main().maxGuankaNum(), 0);
-    EXPECT_EQ(LevelManager::main().GetPlaceItemInfo(0), nullptr);
-    WriteAsset("GameRes/place/place_list.json", R"({"places": [{"id": "late"}]})");
-    EXPECT_EQ(LevelManager::main().placeTotal(), 1) << "an empty list is read again";
+TEST_F(PlaceListTest, APlaceListThatGivesNoPlaceIsNamedAndReadAgain) {
+    // Each would open a place page with nothing on it.
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {nullptr, "missing"},
+        {"", "empty"},
+        {R"({"places": []})", "no place"},
+    };
+    for (const auto& [file, why] : cases) {
+        SCOPED_TRACE(why);
+        std::filesystem::remove(assetFolder() / "GameRes/place/place_list.json");
+        if (file) WriteAsset("GameRes/place/place_list.json", file);
+        Restart();
+        try {
+            LevelManager::main().placeTotal();
+            ADD_FAILURE() << "no error";
+        } catch (const Error& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("GameRes/place/place_list.json"), message.npos) << message;
+            EXPECT_NE(message.find(why), message.npos) << message;
+        }
+        WriteAsset("GameRes/place/place_list.json", R"({"places": [{"id": "late"}]})");
+        EXPECT_EQ(LevelManager::main().placeTotal(), 1) << "the list is read again";
+    }
 }
 
 TEST_F(PlaceListTest, MarksAdvertPlacesOnlyWhileTheGateIsOpen) {

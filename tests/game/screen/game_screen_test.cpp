@@ -23,6 +23,7 @@
 #include "game/wheel/letter_connect.h"
 #include "game/wheel/letter_item.h"
 #include "support/game_fixture.h"
+#include "support/log_capture.h"
 
 namespace zilun {
 
@@ -446,6 +447,37 @@ TEST_F(GameScreenTest, TheGameScreenIsBuiltFromTheTemplateThatThePlaceListNames)
     Draw(LettersOf("春风"));
     Settle(1.5f);
     EXPECT_EQ(wins(), 1);
+}
+
+TEST_F(GameScreenTest, APrefabThatNamesNoTemplateIsNamedAndTheUsualScreenOpens) {
+    WriteRiddlePlace({"春风"});
+    WriteAsset("GameRes/place/place_list.json", R"({"places": [{"id": "t1", "game": "Text",
+        "gameId": "Riddle", "language": "riddle",
+        "prefab": "AppCommon/Prefab/Game/UIGameZezeRazizes"}]})");
+    const LogCapture log;
+    OpenGame();
+    ASSERT_NE(GameViewController::gameBase(), nullptr) << "every level tap would do nothing";
+    EXPECT_EQ(screen().object().name, "UIGameZezeRazizez");
+    EXPECT_NE(log.LineWith(
+                  {"GameRes/place/place_list.json", "\"AppCommon/Prefab/Game/UIGameZezeRazizes\""}),
+              "")
+        << testing::PrintToString(log.Lines());
+    Draw(LettersOf("春风"));
+    Settle(1.5f);
+    EXPECT_EQ(wins(), 1);
+}
+
+TEST_F(GameScreenTest, ALevelThatCannotBeWonIsNamedWhenItIsBuilt) {
+    // The letters lack the P of LAMP.
+    WriteAsset("GameRes/place/place_list.json",
+               R"({"places": [{"id": "cw", "game": "Connect", "gameId": "Connect"}]})");
+    WriteAsset("GameRes/guanka/item_cw.json",
+               R"([{"data": {"letters": ["A", "L", "M"], "board": [["L", "A", "M", "P"]]}}])");
+    WriteAsset("GameRes/language/language.csv", "KEY,CN,EN\n");
+    const LogCapture log;
+    OpenGame();
+    EXPECT_NE(log.LineWith({"level 1 of place cw cannot be won", "LAMP"}), "")
+        << testing::PrintToString(log.Lines());
 }
 
 TEST_F(GameScreenTest, APlaceWithoutLevelsOpensEmptyAndBackStillWorks) {

@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(SpeechTest, TheFirstTextFetchesATokenOnceAndEveryTextIsPlayedAsMpeg) {
-    testing::LogCapture log(true);
+    LogCapture log(true);
     TTS::main().Speak("你好 世界");
     FinishTransfers();
     EXPECT_EQ(server.requests(), 2) << "the token, then the audio";
@@ -99,7 +99,7 @@ TEST_F(SpeechTest, AFailedAudioRequestIsLoggedAsAnErrorWithoutItsToken) {
         StartApp();
         Common::SetBool(settings_keys::PLAY_SOUND, true);
         audio = &Object::Create("AppScene").Add<AudioPlay>();
-        testing::LogCapture log;
+        LogCapture log;
         TTS::main().Speak("你好");
         FinishTransfers();
         log.Stop();

@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(StartUpTest, TheShippedServicesStartTheAppAndSendNothingToAnyNetwork) {
-    testing::LogCapture log(true);
+    LogCapture log(true);
     StartApp();  // Channel "xiaomi": the gate is closed, so the version check runs.
     RegisterAdHost(JavaRegistry::main(), false);
     Object& rootObject = Object::Create("AppScene");

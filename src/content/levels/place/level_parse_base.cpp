@@ -30,7 +30,15 @@ const ItemList& LevelParseBase::listPlace() {
 }
 
 void LevelParseBase::StartParsePlaceList() {
-    if (listPlace_.empty()) ParsePlaceList(FileUtil::ReadDataAuto(PLACE_LIST_FILE));
+    if (!listPlace_.empty()) return;
+    const std::optional<Bytes> bytes = FileUtil::ReadDataAuto(PLACE_LIST_FILE);
+    // Without places every page of the game opens empty, with nothing to choose.
+    if (!bytes) {
+        const char* why = FileUtil::FileIsExistAsset(PLACE_LIST_FILE) ? "empty" : "missing";
+        throw Error("{}: the file is {}", PLACE_LIST_FILE, why);
+    }
+    ParsePlaceList(bytes);
+    if (listPlace_.empty()) throw Error("{}: it lists no place", PLACE_LIST_FILE);
 }
 
 void LevelParseBase::ParsePlaceList(const std::optional<Bytes>& bytes) {

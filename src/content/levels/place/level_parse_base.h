@@ -33,6 +33,7 @@ public:
 
     /// The places in file order, read on first use. A file that yields none is read again.
     const ItemList& listPlace();
+    /// Throws, naming the file, when it is missing or empty or lists no place.
     void StartParsePlaceList();
     /// Does nothing without bytes or once places are held. A key of the wrong type throws, keeping
     /// the places before it.
