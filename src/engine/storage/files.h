@@ -22,13 +22,29 @@ void WriteFileAtomically(const Path& path, ByteSpan bytes);
 Path SetAside(const Path& path);
 
 /// Tells that the player's folder refused a write (read-only, or its disk full), so that what
-/// changes from now on will not last. Only the first report of a run reaches the listener.
+/// changes from now on will not last. Only the first report since the start, or since the last
+/// `ReportWritesKept`, reaches the listener.
 void ReportRefusedWrite();
-/// How many refused writes have been reported this run, so that a caller can tell whether an
-/// error it met was one.
-int RefusedWriteCount();
-/// Sets the one listener to the first refusal of the run; it hears at once of one that came
-/// before it listened, as a refusal at start does.
+/// Tells that the folder takes writes again after a refusal, so that a later refusal is told too.
+void ReportWritesKept();
+/// Sets the one listener to refusals; it hears at once of one that came before it listened, as a
+/// refusal at start does.
 void OnRefusedWrite(std::function<void()> listener);
+
+/// Holds the player's folder for this copy of the game while it makes or mends a file there, so
+/// that another copy started at the same moment never finds that file half made, nor takes it for
+/// an empty or damaged one. Another copy's hold is waited for, at most a few seconds (a copy that
+/// is stuck there is then ignored); the hold ends with the object, or with the process. A folder
+/// that cannot be opened is not held.
+class FolderHold {
+public:
+    explicit FolderHold(const Path& folder);
+    ~FolderHold();
+    FolderHold(const FolderHold&) = delete;
+    FolderHold& operator=(const FolderHold&) = delete;
+
+private:
+    int fd_ = -1;
+};
 
 }  // namespace zilun
