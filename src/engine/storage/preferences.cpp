@@ -338,6 +338,11 @@ void Preferences::KeepInMemory(const Database* stored, std::string_view reason) 
     memory->inMemory = true;
     if (stored) memory->CopyFrom(*stored);
     database_ = std::move(memory);
+    // Values written over none of the stored ones (first-run defaults, say) must never reach a
+    // file that holds the player's own: only a copy of the file, or a file yet to be, is written
+    // back.
+    std::error_code unknown;
+    writeBack_ = stored || !std::filesystem::exists(file_, unknown);
     const Path folder = Application::main().options().dataFolder;
     LOG_ERROR(
         "the player's folder {} cannot be written: {}; the game goes on, but what changes from "
@@ -385,7 +390,7 @@ void Preferences::SetString(const std::string& key, const std::string& value) { 
 
 void Preferences::Write(const std::string& key, const Value& value) {
     const int code = database_->Upsert(key, value);
-    const bool keptInMemory = database_->inMemory && !file_.empty();
+    const bool keptInMemory = database_->inMemory && writeBack_;
     if (code == SQLITE_DONE) {
         if (keptInMemory) {
             pending_.insert(key);

@@ -61,6 +61,7 @@ private:
     std::unique_ptr<Database> database_;
     std::filesystem::path file_;     ///< None without a data folder.
     std::set<std::string> pending_;  ///< Keys written in memory since the file refused.
+    bool writeBack_ = false;         ///< Whether those go to the file once it takes them.
 };
 
 }  // namespace zilun
