@@ -6,9 +6,9 @@ edition.json includes, then the edition's own folder, each file by its store-rel
 picture may be written as SVG or PNG, a string table may be split into fragments under
 "<table>.csv.d/", and a packed database is written as "<name>.db.tsv".
 
-Every problem is one line that names the edition, the place and the level, so an author can go
-straight to the file; a JSON file that does not parse is named with its line and column, and the
-rest is still checked. Used two ways:
+Every problem is one line that names the edition, the place, the level and its file, so an author
+can go straight to the file; a JSON file that does not parse is named with its line and column,
+and the rest is still checked. Used two ways:
 
     python3 scripts/check_editions.py [--root DIR] [--font FILE] [EDITION ...]
         prints the problems and exits 1 when there are any;
@@ -112,6 +112,16 @@ class Edition:
 
     def has(self, rel):
         return rel in self.files or rel in self.fragments
+
+    def source(self, rel):
+        """The file an author edits for a store path, relative to the project folder."""
+        src = self.files.get(rel)
+        if src is None:
+            return rel
+        try:
+            return src.relative_to(self.root).as_posix()
+        except ValueError:
+            return str(src)
 
     def picture(self, rel):
         """The source of a packed picture path (".png" in the game), whatever it is drawn in."""
@@ -333,6 +343,25 @@ class Checker:
                 self.check_place(index, place, place_names)
             except (ValueError, KeyError, TypeError, AttributeError) as err:
                 self.fail(f"cannot be checked: {err}", f"{self.where}/{place.get('id') or index}")
+        self.check_prefabs([p for p in places if isinstance(p, dict)])
+
+    def check_prefabs(self, places):
+        """The game screen's template: every place names the same one, or none does, as the game
+        keeps the last place's value; and what they name is a view template of the edition."""
+        values = {}  # value -> the places that give it, "" for none
+        for place in places:
+            value = place.get("prefab", "")
+            value = value.strip() if isinstance(value, str) else ""
+            values.setdefault(value, []).append(place.get("id", "?"))
+        for value, ids in values.items():
+            if value and not self.e.has(value + ".xml"):
+                self.fail(f"the prefab {value} names no view template ({value}.xml); the game "
+                          f"opens its usual game screen instead", f"{self.where}/{ids[0]}")
+        if len(values) > 1:
+            given = "; ".join(f"{v or 'none'} at {', '.join(ids)}" for v, ids in values.items())
+            last = places[-1].get("prefab") or "none"
+            self.fail(f"the places' prefab values differ ({given}); the game keeps the last "
+                      f"place's, {last}, for every place")
 
     def check_picture(self, rel, where, what="picture"):
         src = self.e.picture(rel)
@@ -440,7 +469,7 @@ class Checker:
             # The game reads the chapter unless the level file is a crossword.
             doc = self.read(level_file) if level_file else None
             if isinstance(doc, list):
-                self.check_crosswords(doc, where)
+                self.check_crosswords(doc, where, level_file)
             else:
                 self.check_chapter(index, where)
             return
@@ -451,7 +480,7 @@ class Checker:
         if doc is None:
             return
         if game_id == "Connect" and isinstance(doc, list):
-            self.check_crosswords(doc, where)
+            self.check_crosswords(doc, where, level_file)
         else:
             self.check_level_list(level_file, doc, pid, game_id, kind, game_table or {}, where)
 
@@ -472,6 +501,22 @@ class Checker:
         if count > MAX_LETTERS:
             self.fail(f"the wheel would hold {count} letters, more than {MAX_LETTERS}", where)
 
+    def check_wheel(self, letters, words, at):
+        """A level's wheel and the words its board waits for, as the game builds them. Every word
+        is drawn on the wheel's letters, and each opens once: a word given twice leaves its second
+        row shut."""
+        self.letters(len(letters), at)
+        for w in repeated(words):
+            self.fail(TWICE.format(w), at)
+        for w in dict.fromkeys(words):
+            if not w.strip():
+                self.fail("an empty answer", at)
+            elif len(w) > len(letters):
+                self.fail(f"the answer {w} has {len(w)} letters, more than the {len(letters)} the "
+                          "wheel holds", at)
+            elif not fits(w, letters):
+                self.fail(f"{w} cannot be spelt from the letters {''.join(letters)}", at)
+
     # -- level lists ----------------------------------------------------------------------
 
     def check_level_list(self, rel, doc, pid, game_id, kind, game_table, where):
@@ -483,9 +528,10 @@ class Checker:
         idioms = self.idiom_rows() if game_id == "Idiom" else None
         answers = []
         levels = list(self.objects(items, "items", where))
+        src = e.source(rel)
         for n, item in levels:
             lid = item.get("id", "")
-            at = f"{where} level {n + 1} ({lid})"
+            at = f"{where} level {n + 1} ({lid}) in {src}"
             answer = self.check_level(item, lid, pid, game_id, kind, game_table, idioms, at)
             answers.append(answer)
         ids = {item.get("id", "") for _, item in levels}
@@ -493,15 +539,17 @@ class Checker:
         for rel in e.files:
             if rel.startswith(prefix) and rel[len(prefix):].rsplit(".", 1)[0] not in ids:
                 self.fail(f"the picture {rel} belongs to no level", where)
-        # The wheel: the answer plus letters borrowed from another level of the place.
+        # The wheel: the answer plus letters borrowed from another level of the place, drawn at
+        # random; the longest that can come is checked. A poem's wheel is checked line by line.
+        if self.app_key == "Poem":
+            return
         for k, a in enumerate(answers):
-            others = [len(o) for i, o in enumerate(answers) if i != k] or [len(a)]
+            if not a:
+                continue  # reported with the level
+            others = [o for i, o in enumerate(answers) if i != k] or [a]
             n, item = levels[k]
-            at = f"{where} level {n + 1} ({item.get('id', '')})"
-            if game_id == "Idiom":
-                self.letters(len(a) + max(others) // 2, at)
-            elif self.app_key != "Poem":
-                self.letters(len(a), at)
+            at = f"{where} level {n + 1} ({item.get('id', '')}) in {src}"
+            self.check_wheel(max((letter_pool(a, o, game_id) for o in others), key=len), [a], at)
 
     def check_level(self, item, lid, pid, game_id, kind, game_table, idioms, at):
         e = self.e
@@ -520,6 +568,10 @@ class Checker:
                 if not isinstance(item.get(key), str):
                     self.fail(f"a riddle needs the text {key}", at)
             head, end = item.get("head"), item.get("end")
+        if head is not None and not (isinstance(head, str) and head.strip()):
+            # The text board shows the head with the answer's blanks; without it, nothing.
+            self.fail("the riddle or saying has an empty head: the board would show nothing to "
+                      "solve", at)
         # The riddle and saying readers keep the place's kind; the others make every level of the
         # idiom app a picture.
         own_kind = game_id in ("Riddle", "Xiehouyu")
@@ -556,7 +608,7 @@ class Checker:
                     self.fail("its pronunciation has not one syllable per character", at)
                 self.glyphs("".join(row.values()), at, "its dictionary row")
         if self.app_key == "Poem":
-            answer = self.check_poem(lid, at)
+            answer = self.check_poem(lid, at, kind)
         elif not answer:
             self.fail("the level has no answer", at)
         else:
@@ -577,7 +629,7 @@ class Checker:
                 self._idioms.setdefault(r.get("title", ""), r)
         return self._idioms
 
-    def check_poem(self, lid, at):
+    def check_poem(self, lid, at, kind=""):
         rel = f"GameRes/guanka/poem/{lid}.json"
         if not self.e.has(rel):
             self.fail(f"no poem file {rel}", at)
@@ -606,6 +658,10 @@ class Checker:
                 self.letters(len(part), f"{at} line {part}")
         if not lines:
             self.fail("the poem has no line to play", at)
+        elif kind == "WordList":
+            # Each line comes on a wheel of its own characters, and is found into its own row.
+            for line in repeated(lines):
+                self.fail(TWICE.format(line), at)
         self.glyphs("".join(str(poem.get(k, "")) for k in POEM_KEYS) + "".join(lines), at, "the poem")
         return lines[0] if lines else ""
 
@@ -642,27 +698,24 @@ class Checker:
         if not isinstance(levels, list) or not levels:
             self.fail(f"{rel} has no levels", where)
             return
+        src = self.e.source(rel)
         for n, level in self.objects(levels, "levels", where):
-            at = f"{where} level {n + 1}"
+            at = f"{where} level {n + 1} in {src}"
             if not all(isinstance(level.get(k), str) for k in "lre"):
                 self.fail("a chapter level needs the texts l, r and e", at)
                 continue
             letters = level["l"].split("|")
             words = level["r"].split("|")
-            at = f"{where} level {n + 1} ({level['r']})"
-            self.letters(len(letters), at)
+            at = f"{where} level {n + 1} ({level['r']}) in {src}"
             self.once(("chapter", tuple(sorted(letters)), tuple(sorted(words))), at, "this level")
-            for w in words:
-                if not w:
-                    self.fail("an empty answer", at)
-                    continue
-                if not fits(w, letters):
-                    self.fail(f"{w} cannot be spelt from the letters {''.join(letters)}", at)
+            self.check_wheel(letters, words, at)
+            for w in dict.fromkeys(w for w in words if w):
                 self.known_word(w, at)
 
-    def check_crosswords(self, doc, where):
+    def check_crosswords(self, doc, where, rel):
+        src = self.e.source(rel)
         for n, level in self.objects(doc, "crosswords", where):
-            at = f"{where} level {n + 1}"
+            at = f"{where} level {n + 1} in {src}"
             data = level.get("data", {})
             letters, board = data.get("letters"), data.get("board")
             if not isinstance(letters, list) or not board:
@@ -671,16 +724,40 @@ class Checker:
             if any(len(row) != len(board[0]) for row in board):
                 self.fail("the board's rows differ in length", at)
                 continue
-            self.letters(len(letters), at)
             words, problems = crossword_words(board)
-            at = f"{where} level {n + 1} ({'/'.join(w for w, _ in words)})"
+            at = f"{where} level {n + 1} ({'/'.join(w for w, _ in words)}) in {src}"
             for p in problems:
                 self.fail(p, at)
+            if not words:
+                self.levels += 1
+                self.fail("the crossword has no word: the level has nothing to find", at)
+                continue
             self.once(("crossword", tuple(sorted(w for w, _ in words))), at, "this crossword")
-            for w, _ in words:
-                if not fits(w, letters):
-                    self.fail(f"{w} cannot be spelt from the letters {''.join(letters)}", at)
+            self.check_wheel(letters, [w for w, _ in words], at)
+            for w in dict.fromkeys(w for w, _ in words):
                 self.known_word(w, at)
+
+
+TWICE = "{} is listed twice: the game opens the first each time, so the level is never won"
+
+
+def repeated(words):
+    """The words given more than once, as the wheel tells them apart (without letter case)."""
+    seen, twice = set(), []
+    for w in words:
+        if w.strip() and w.lower() in seen and w not in twice:
+            twice.append(w)
+        seen.add(w.lower())
+    return twice
+
+
+def letter_pool(answer, other, game_id):
+    """The wheel's letters for `answer` when the game borrows from the level `other`: picture
+    idioms take the first half of the other answer, the other list families all of it while the
+    two stay below 8 characters."""
+    if game_id == "Idiom":
+        return list(answer + other[: len(other) // 2])
+    return list(answer + other) if len(answer) + len(other) < MAX_LETTERS else list(answer)
 
 
 def fits(word, letters):

@@ -260,7 +260,7 @@ class ContentCheckTest(BuildTestCase):
 
     def test_a_level_without_its_picture_row_or_string_fails_the_build_naming_it(self):
         self.assertEqual(self.build(check=True)[0], 0)
-        level = "idiom/p1 level 1 (画蛇添足)"
+        level = "idiom/p1 level 1 (画蛇添足) in editions/idiom/GameRes/guanka/item_p1.json"
         cases = {
             "a missing picture": (
                 lambda: (self.root / "editions/idiom/GameRes/image/p1/画蛇添足.svg").unlink(),

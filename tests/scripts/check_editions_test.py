@@ -133,7 +133,8 @@ class CheckEditionsTest(unittest.TestCase):
         self.write("GameRes/Word_ZezeRazizez.db.tsv",
                    "#table TableWord\nid\ttitle\ttranslation\tchange\nACT\tact\t行动\tacts\n")
         problems = self.check()
-        self.assertIn("idiom/p1 level 1 (ACT|CAT): no row for CAT in the word dictionary", problems)
+        self.assertIn("idiom/p1 level 1 (ACT|CAT) in editions/idiom/GameRes/guanka/Chapter_1.txt: "
+                      "no row for CAT in the word dictionary", problems)
         self.assertIn("editions/idiom/GameRes/guanka/item_p1.json:1:12: not valid JSON: "
                       "Expecting value", problems)
 
@@ -142,8 +143,77 @@ class CheckEditionsTest(unittest.TestCase):
         self.write("GameRes/guanka/item_r1.json",
                    '{"items": [{"id": "r1a", "head": "千条线，万条线", "tips": "", "type": ""}]}')
         problems = self.check()
-        self.assertIn("idiom/r1 level 1 (r1a): a riddle needs the text end", problems)
+        self.assertIn("idiom/r1 level 1 (r1a) in editions/idiom/GameRes/guanka/item_r1.json: "
+                      "a riddle needs the text end", problems)
         self.assertFalse([p for p in problems if "None" in p], problems)
+
+    def word_places(self, chapter, crossword):
+        """The edition made a word game of a chapter place, p1, and a crossword place, cw."""
+        self.write("ConfigData/config/config_common.json", json.dumps(
+            {"APP_TYPE": "ZezeRazizez", "APP_NAME_KEYWORD": "ZezeRazizez", "SHARE_APP_URL": ""}))
+        self.write("ConfigData/language/language.csv",
+                   WHOLE_EDITION["ConfigData/language/language.csv"] + "STR_PLACE_cw,填字,Crossword\n")
+        self.write("GameRes/place/image/cw.svg", SVG.format(w=8, h=8))
+        self.places({"id": "p1", "game": "WordList", "gameId": "ZezeRazizez", "language": "idiom"},
+                    {"id": "cw", "game": "Connect", "gameId": "Connect", "language": "idiom"})
+        self.write("GameRes/guanka/Chapter_1.txt", json.dumps({"levels": chapter}))
+        self.write("GameRes/guanka/item_cw.json", json.dumps([{"data": crossword}]))
+        rows = "".join(f"{w}\t{w.lower()}\t词\t{w.lower()}s\n" for w in ["ACT", "CAT", "CATS", "LAMP", "PALM", "MAP"])
+        self.write("GameRes/Word_ZezeRazizez.db.tsv", "#table TableWord\nid\ttitle\ttranslation\tchange\n" + rows)
+
+    def test_a_level_that_can_never_be_won_is_named_with_its_file(self):
+        chapter = {"l": "A|C|T", "r": "ACT|CAT", "e": ""}
+        board = [["P", "", "", "M"], ["A", "", "", "A"], ["L", "A", "M", "P"], ["M", "", "", ""]]
+        crossword = {"letters": ["A", "L", "M", "P"], "board": board}
+        self.word_places([chapter], crossword)
+        self.assertEqual(self.check(), [])
+        in_chapter = "idiom/p1 level 1 ({}) in editions/idiom/GameRes/guanka/Chapter_1.txt: {}"
+        in_crossword = "idiom/cw level 1 ({}) in editions/idiom/GameRes/guanka/item_cw.json: {}"
+        twice = "ACT is listed twice: the game opens the first each time, so the level is never won"
+        cases = {
+            "a word twice": (
+                {**chapter, "r": "ACT|ACT"}, crossword,
+                in_chapter.format("ACT|ACT", twice)),
+            "a word longer than the wheel": (
+                {**chapter, "r": "ACT|CATS"}, crossword,
+                in_chapter.format("ACT|CATS", "the answer CATS has 4 letters, more than the 3 the wheel holds")),
+            "a crossword without a word": (
+                chapter, {**crossword, "board": [["", ""], ["", ""]]},
+                in_crossword.format("", "the crossword has no word: the level has nothing to find")),
+            "letters that lack the board's": (
+                chapter, {**crossword, "letters": ["A", "L", "M", "X"]},
+                in_crossword.format("LAMP/PALM/MAP", "LAMP cannot be spelt from the letters ALMX")),
+        }
+        for name, (level, board, expected) in cases.items():
+            with self.subTest(name):
+                self.word_places([level], board)
+                self.assertIn(expected, self.check())
+
+        self.tearDown()
+        self.setUp()
+        self.add_riddle_place()
+        self.write("GameRes/guanka/item_r1.json",
+                   '{"items": [{"id": "r1a", "head": " ", "end": "下雨", "tips": "", "type": ""}]}')
+        self.assertEqual(self.check(), [
+            "idiom/r1 level 1 (r1a) in editions/idiom/GameRes/guanka/item_r1.json: the riddle or "
+            "saying has an empty head: the board would show nothing to solve"])
+
+    def test_the_game_screen_a_place_names_is_one_template_for_every_place(self):
+        template = "AppCommon/Prefab/Game/UIGameOwn"
+        place = json.loads(WHOLE_EDITION["GameRes/place/place_list.json"])["places"][0]
+        self.places({**place, "prefab": template})
+        self.assertEqual(self.check(), [
+            f"idiom/p1: the prefab {template} names no view template ({template}.xml); the game "
+            "opens its usual game screen instead"])
+        (self.root / f"resources/{template}.xml").parent.mkdir(parents=True)
+        (self.root / f"resources/{template}.xml").write_text("<Object/>", encoding="utf-8")
+        self.assertEqual(self.check(), [])
+        # The game keeps the last place's value, so a place without one takes the template away.
+        self.add_riddle_place()
+        self.places({**place, "prefab": template}, RIDDLE_PLACE)
+        self.assertEqual(self.check(), [
+            f"idiom: the places' prefab values differ ({template} at p1; none at r1); the game "
+            "keeps the last place's, none, for every place"])
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <system_error>
+#include <tuple>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -96,20 +97,24 @@ ParsedCommandLine ParseCommandLine(Program program, int argc, const char* const*
         ->type_name("NAME")
         ->default_str(line.edition);
     app.add_flag("--tablet", line.tablet, "The tablet edition, starting in landscape");
-    app.add_option("--size", size, "The screen's size in pixels, such as 1080x1920")
-        ->type_name("WxH");
-    app.add_option("--data", data,
-                   "The player's folder (default: one per edition below "
-                   "$XDG_DATA_HOME and $XDG_CACHE_HOME)")
-        ->type_name("DIR");
-    app.add_option("--assets", assets,
-                   "A folder holding GameRes and GameData, in place of the "
-                   "edition's")
-        ->type_name("DIR");
+    const CLI::Option* sizeOption =
+        app.add_option("--size", size, "The screen's size in pixels, such as 1080x1920")
+            ->type_name("WxH");
+    const CLI::Option* dataOption =
+        app.add_option("--data", data,
+                       "The player's folder (default: one per edition below "
+                       "$XDG_DATA_HOME and $XDG_CACHE_HOME)")
+            ->type_name("DIR");
+    const CLI::Option* assetsOption =
+        app.add_option("--assets", assets,
+                       "A folder holding GameRes and GameData, in place of the "
+                       "edition's")
+            ->type_name("DIR");
+    const CLI::Option* seedOption = nullptr;
     app.add_flag("--test-ads", line.testAds, "Show stand-in adverts, labelled as such");
     app.add_flag("--verbose", line.verbose, "Write the diagnostic log to standard error");
     if (program == Program::Drive) {
-        app.add_option("--seed", seed, "The random generator's seed")->type_name("N");
+        seedOption = app.add_option("--seed", seed, "The random generator's seed")->type_name("N");
     }
 
     try {
@@ -126,16 +131,29 @@ ParsedCommandLine ParseCommandLine(Program program, int argc, const char* const*
     if (std::find(kEditions.begin(), kEditions.end(), line.edition) == kEditions.end()) {
         return fault("unknown edition \"" + line.edition + "\"; the editions are " + EditionList());
     }
-    if (!size.empty()) {
+    // An option given with an empty value is a fault, never the same as leaving it out: an empty
+    // --data would quietly play on the player's usual folder.
+    const auto given = [](const CLI::Option* option) { return option && option->count() > 0; };
+    const auto quoted = [](const std::string& value) {
+        return value.empty() ? std::string("an empty value") : value;
+    };
+    if (given(sizeOption)) {
         line.size = ReadSize(size);
-        if (!line.size) return fault("--size takes WxH in pixels, such as 1080x1920, not " + size);
+        if (!line.size) {
+            return fault("--size takes WxH in pixels, such as 1080x1920, not " + quoted(size));
+        }
     }
-    if (!seed.empty()) {
+    if (given(seedOption)) {
         line.seed = ReadNumber<std::uint64_t>(seed);
-        if (!line.seed) return fault("--seed takes a whole number from 0 up, not " + seed);
+        if (!line.seed) return fault("--seed takes a whole number from 0 up, not " + quoted(seed));
     }
-    if (!data.empty()) line.data = data;
-    if (!assets.empty()) line.assets = assets;
+    for (const auto& [option, value, folder] : {std::tuple{dataOption, &data, &line.data},
+                                                std::tuple{assetsOption, &assets, &line.assets}}) {
+        if (!given(option)) continue;
+        if (value->empty())
+            return fault(option->get_name() + " takes a folder, not an empty value");
+        *folder = *value;
+    }
     return {.options = std::move(line)};
 }
 

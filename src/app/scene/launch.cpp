@@ -10,6 +10,7 @@
 #include "engine/java/java_registry.h"
 #include "engine/storage/stores.h"
 #include "engine/system/application.h"
+#include "engine/text/font.h"
 #include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
 #include "framework/app/consts/app_common.h"
@@ -65,6 +66,7 @@ TexturePtr WindowIcon() {
 }
 
 void Launch(const LaunchOptions& options) {
+    Font::main().Open();
     RegisterHost(HostInfoOf(Application::main().options()));
     JavaRegistry& registry = JavaRegistry::main();
     RegisterAdHost(registry, options.testAds);

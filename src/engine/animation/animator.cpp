@@ -15,9 +15,13 @@ ZILUN_COMPONENT(Animator, Component) {
 
 namespace {
 
+/// By the rule of every number of a view template.
 float Number(std::string_view word, std::string_view track) {
-    if (auto value = ParseNumber<float>(word)) return *value;
-    throw Error("animator track \"{}\": \"{}\" is not a number", track, word);
+    try {
+        return FieldValue(std::string(word), nullptr).As<float>();
+    } catch (const Error& error) {
+        throw Error("animator track \"{}\": {}", track, error.what());
+    }
 }
 
 }  // namespace

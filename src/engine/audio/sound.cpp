@@ -12,6 +12,7 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/singleton.h"
+#include "engine/storage/files.h"
 #include "engine/storage/stores.h"
 #include "engine/system/application.h"
 #include "engine/template/schema.h"
@@ -137,14 +138,26 @@ AudioClip::~AudioClip() = default;
 
 AudioClipPtr AudioClip::FromResource(const std::string& path) {
     const ResourceStore& store = ResourceStore::main();
-    if (auto bytes = store.Read(path, ResourceKind::Sound)) {
-        AudioClipPtr clip = Decode(std::move(*bytes));
-        if (!clip) throw Error("{}: the sound cannot be decoded", path);
+    if (const auto file = store.Find(path, ResourceKind::Sound)) {
+        auto bytes = ReadFile(*file);
+        const char* why = !bytes ? "it cannot be read" : bytes->empty() ? "the file is empty" : "";
+        AudioClipPtr clip = bytes ? Decode(std::move(*bytes)) : nullptr;
+        const bool damaged = !clip;
+        if (damaged) clip = std::make_shared<AudioClip>();
         clip->name_ = path;
+        clip->file_ = file->string();
+        if (damaged) clip->GiveUp(*why ? why : "it is damaged");
         return clip;
     }
     if (store.Find(path, ResourceKind::Any)) throw Error("{} is not a sound", path);
     return nullptr;
+}
+
+void AudioClip::GiveUp(std::string_view why) const {
+    if (undecodable_) return;
+    undecodable_ = true;
+    LOG_WARNING("{}: the sound cannot be decoded ({}); it is not played",
+                file_.empty() ? name_ : file_, why);
 }
 
 AudioClipPtr AudioClip::Decode(Bytes encoded) {
@@ -161,11 +174,11 @@ AudioClipPtr AudioClip::Decode(Bytes encoded) {
 }
 
 AudioClip::Samples* AudioClip::samples() const {
-    if (!samples_ && Mixer::main().isOpen) {
+    if (!samples_ && !silent() && Mixer::main().isOpen) {
         if (Mix_Chunk* chunk = Mix_LoadWAV_RW(ReadFrom(*encoded_), 1)) {
             samples_ = std::make_unique<Samples>(chunk);
         } else {
-            LOG_WARNING("sound \"{}\" cannot be decoded: {}", name_, Mix_GetError());
+            GiveUp(Mix_GetError());
         }
     }
     return samples_.get();
@@ -197,9 +210,10 @@ void AudioSource::Play() {
     Mixer& mixer = Mixer::main();
     if (!clip || !mixer.isOpen) return;
     mixer.StopMusic();
+    if (clip->silent()) return;
     Mix_Music* music = Mix_LoadMUS_RW(ReadFrom(*clip->encoded_), 1);
     if (!music) {
-        LOG_WARNING("sound \"{}\" cannot be played: {}", clip->name(), Mix_GetError());
+        clip->GiveUp(Mix_GetError());
         return;
     }
     mixer.music = music;

@@ -16,12 +16,16 @@ using AudioClipPtr = std::shared_ptr<AudioClip>;
 class AudioClip {
 public:
     /// The sound at a resource path (without extension); null when there is nothing at the path.
-    /// A resource of another kind is an error.
+    /// A resource of another kind is an error. A sound file that cannot be decoded gives a clip
+    /// that stays silent, told once as a warning that names the file: a damaged sound must not
+    /// end what was going on when it was asked for.
     static AudioClipPtr FromResource(const std::string& path);
     /// WAV, Ogg or MPEG bytes; null when they are none of these.
     static AudioClipPtr Decode(Bytes encoded);
 
     const std::string& name() const { return name_; }  ///< The resource path, if it has one.
+    /// Whether the clip is known to play nothing, its file being damaged.
+    bool silent() const { return !encoded_ || undecodable_; }
 
     AudioClip();
     AudioClip(const AudioClip&) = delete;
@@ -34,10 +38,14 @@ private:
 
     /// Decoded on first use as a one-shot; music streams from the encoded bytes instead.
     Samples* samples() const;
+    /// The first time only, warns that the clip is damaged; from then on it stays silent.
+    void GiveUp(std::string_view why) const;
 
     std::string name_;
+    std::string file_;  ///< The file it came from, for the warning.
     std::shared_ptr<const Bytes> encoded_;
     mutable std::unique_ptr<Samples> samples_;
+    mutable bool undecodable_ = false;
 };
 
 /// Plays sounds. Without a sound device everything works the same, silently.

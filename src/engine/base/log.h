@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -10,6 +11,10 @@ namespace zilun {
 enum class LogLevel { Debug, Warning, Error };
 
 /// The log, on standard error. Write to it through the macros below.
+///
+/// A line often carries text from outside (a downloaded page, a file, an address), so every line
+/// is written escaped: no text can end it early, start a line of its own or reach the terminal
+/// as a control sequence.
 class Log {
 public:
     using Listener = std::function<void(LogLevel, std::string_view)>;
@@ -19,7 +24,10 @@ public:
 
     /// Sends lines to `listener` in place of standard error, until an empty one is set.
     static void Redirect(Listener listener);
-    static void Write(LogLevel level, std::string_view line);
+    static void Write(LogLevel level, std::string_view text);
+    /// `text` with its control characters (C0, DEL, C1) and bytes that are not UTF-8 written as
+    /// escapes ("\\n", "\\x1b", "\\u009b"); everything else as it is.
+    static std::string Escaped(std::string_view text);
 
 private:
     static inline bool verbose_ = false;

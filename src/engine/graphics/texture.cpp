@@ -325,12 +325,18 @@ void Texture::EnsureDecoded() const {
     const bool whole = DecodeRows(format_, [&](int row, const std::uint8_t* from) {
         std::memcpy(pixels.data() + std::size_t(row) * rowBytes, from, rowBytes);
     });
+    damaged_ = !whole;
     if (!whole) {
         // The header was sound but the rest is not: the picture stays transparent.
         WarnDamaged();
         std::fill(pixels.begin(), pixels.end(), 0);
     }
     pixels_ = std::move(pixels);
+}
+
+bool Texture::DecodeNow() const {
+    EnsureDecoded();
+    return !damaged_;
 }
 
 void Texture::ForEachRgbaRow(const RowTaker& take) const {

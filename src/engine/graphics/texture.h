@@ -70,6 +70,9 @@ public:
 
     /// Forgets decoded pixels that can be decoded again, as the renderer does once it has them.
     void DropDecodedPixels() const;
+    /// Decodes the pixels now, if they are not held: false when the file proves damaged, and its
+    /// pixels are then transparent.
+    bool DecodeNow() const;
 
     static int BytesPerPixel(PixelFormat format) { return format == PixelFormat::RGB24 ? 3 : 4; }
     /// `count` pixels in `format` as RGBA bytes.
@@ -94,6 +97,7 @@ private:
     std::shared_ptr<const std::string> source_;
     mutable Bytes pixels_;
     mutable bool decoded_ = true;
+    mutable bool damaged_ = false;
 };
 
 /// A whole texture, pivoted at its centre, with the border that a nine-slice keeps unstretched.

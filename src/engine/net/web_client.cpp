@@ -17,8 +17,6 @@ namespace zilun {
 
 namespace {
 
-/// No answer may take more memory than this.
-constexpr curl_off_t kLargestBody = 64 << 20;
 constexpr long kMostRedirects = 8;
 constexpr float kLongestConnect = 10;
 
@@ -163,12 +161,13 @@ struct WebClient::Transfer {
     /// The body outgrew the cap. Curl's own limit reads only a stated length, which says nothing
     /// of a compressed or chunked answer: the cap is held here, on the decoded bytes.
     bool tooLarge = false;
+    std::size_t largestBody = kLargestBody;
 
     static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* self) {
         auto& transfer = *static_cast<Transfer*>(self);
         Bytes& bytes = transfer.response.body;
         const std::size_t length = size * count;
-        if (bytes.size() + length > static_cast<std::size_t>(kLargestBody)) {
+        if (bytes.size() + length > transfer.largestBody) {
             transfer.tooLarge = true;
             return CURL_WRITEFUNC_ERROR;
         }
@@ -199,7 +198,7 @@ struct WebClient::Impl {
             transfer.response.status = static_cast<int>(status);
             if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
                 transfer.response.error =
-                    fmt::format("the answer is larger than {} MiB", kLargestBody >> 20);
+                    "the answer is larger than " + SizeText(transfer.largestBody);
                 Bytes().swap(transfer.response.body);
                 LOG_DEBUG("GET {} refused: {}", ForLog(transfer.response.url),
                           transfer.response.error);
@@ -250,8 +249,9 @@ WebClient::~WebClient() {
 }
 
 void WebClient::Get(const std::string& url, const Tracked& owner, Callback callback,
-                    float timeoutSeconds) {
+                    float timeoutSeconds, std::size_t largestBody) {
     auto transfer = std::make_unique<Transfer>();
+    transfer->largestBody = std::min(largestBody, kLargestBody);
     transfer->callback = owner.WhileAlive(std::move(callback));
     transfer->frame = Clock::main().frame();
     std::string error;
@@ -283,7 +283,8 @@ void WebClient::Get(const std::string& url, const Tracked& owner, Callback callb
     curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
     curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(std::min(timeoutSeconds, kLongestConnect) * 1000));
-    curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, kLargestBody);
+    curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(transfer->largestBody));
     curl.easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl.easy_setopt(easy, CURLOPT_USERAGENT, "Zilun");
     curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
@@ -317,6 +318,13 @@ std::string WebClient::ForLog(std::string_view url) {
         at = end;
     }
     return out;
+}
+
+std::string WebClient::SizeText(std::size_t bytes) {
+    constexpr std::size_t kKiB = 1024;
+    if (bytes % (kKiB * kKiB) == 0) return fmt::format("{} MiB", bytes / (kKiB * kKiB));
+    if (bytes % kKiB == 0) return fmt::format("{} KiB", bytes / kKiB);
+    return fmt::format("{} bytes", bytes);
 }
 
 std::string WebClient::Escape(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,10 +27,16 @@ public:
     using Callback = std::function<void(const WebResponse&)>;
 
     static constexpr float kDefaultTimeout = 15;
+    /// No answer may take more memory than this.
+    static constexpr std::size_t kLargestBody = std::size_t{64} << 20;
 
-    /// Calls back exactly once, in a later frame, unless `owner` is gone by then.
+    /// Calls back exactly once, in a later frame, unless `owner` is gone by then. An answer whose
+    /// decoded body would pass `largestBody` bytes is cut off there and ends in an error.
     void Get(const std::string& url, const Tracked& owner, Callback callback,
-             float timeoutSeconds = kDefaultTimeout);
+             float timeoutSeconds = kDefaultTimeout, std::size_t largestBody = kLargestBody);
+
+    /// "64 MiB", "16 KiB": a size as an error names it.
+    static std::string SizeText(std::size_t bytes);
 
     /// `url` with the values of its secret query parameters (client secrets, tokens, signatures)
     /// replaced by "***". Every address that the client logs or puts in an error passes here.

@@ -93,7 +93,7 @@ Path SetAsideDatabase(const Path& path) {
         std::error_code error;
         if (!std::filesystem::exists(companion, error)) continue;
         std::filesystem::rename(companion, Path(aside).concat(suffix), error);
-        if (error) std::filesystem::remove(companion, error);
+        if (error) RemoveTree(companion, error);
     }
     return aside;
 }

@@ -52,6 +52,31 @@ struct FileDescriptor {
 
 }  // namespace
 
+std::uintmax_t RemoveTree(const Path& path, std::error_code& error) {
+    error.clear();
+    // remove_all reads each entry's own status, not its target's: a link goes, what it leads to
+    // stays.
+    const std::uintmax_t removed = std::filesystem::remove_all(path, error);
+    return error ? 0 : removed;
+}
+
+void MakeRealFolder(const Path& folder) {
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(folder, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+        RemoveTree(folder, error);
+        if (error) {
+            throw Error("cannot replace {}, which is not a folder: {}", folder.string(),
+                        error.message());
+        }
+    }
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(std::filesystem::symlink_status(folder))) {
+        throw Error("cannot make the folder {}: {}", folder.string(),
+                    error ? error.message() : "something else stands there");
+    }
+}
+
 void WriteFileAtomically(const Path& path, ByteSpan bytes) {
     // A name of its own, so that two writers of one file never share a temporary.
     std::string temporaryName = Path(path).concat(".tmp-XXXXXX").string();

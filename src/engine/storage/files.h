@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <system_error>
 
 #include "engine/base/bytes.h"
 
@@ -17,6 +18,15 @@ std::optional<Bytes> ReadFile(const Path& path);
 /// Throws, naming the folder and the file, on failure, and then leaves the old file as it was and
 /// no temporary behind. Does not create folders.
 void WriteFileAtomically(const Path& path, ByteSpan bytes);
+
+/// Removes `path`, and when it is a folder everything in it. A link is removed as a link, never
+/// what it leads to, at the top and inside alike: every deletion goes through here. Nothing at
+/// `path` is no error. Gives how many entries went.
+std::uintmax_t RemoveTree(const Path& path, std::error_code& error);
+
+/// Makes `folder` when missing. One that is a link, or a file, is removed first (as a link: what
+/// it led to is kept), so that what is written there stays there. Throws when it cannot be made.
+void MakeRealFolder(const Path& folder);
 
 /// Renames a damaged file to a free name beside it, and gives that name.
 Path SetAside(const Path& path);

@@ -310,10 +310,9 @@ std::unique_ptr<Preferences::Database> Preferences::OpenMakingNoEmptyFile(const 
         if (!existed && refused.fault() == StorageFault::RefusedWrite) {
             // The shared memory never holds a value; the file and its log only when not empty.
             for (const Path& made : {file, Path(file).concat("-wal")}) {
-                if (std::filesystem::file_size(made, error) == 0)
-                    std::filesystem::remove(made, error);
+                if (std::filesystem::file_size(made, error) == 0) RemoveTree(made, error);
             }
-            std::filesystem::remove(Path(file).concat("-shm"), error);
+            RemoveTree(Path(file).concat("-shm"), error);
         }
         throw;
     }

@@ -11,6 +11,7 @@
 #include "engine/scene/dispatcher.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/system/screen.h"
 
@@ -48,7 +49,7 @@ Engine::Engine(EngineOptions options) {
         // Downloads that cannot be kept are fetched again, so a folder that takes no new file
         // (read-only, or full) still plays what it holds.
         try {
-            MakeFolder(options.cacheFolder, "cache");
+            if (!options.cacheFolder.empty()) MakeRealFolder(options.cacheFolder);
         } catch (const Error& error) {
             LOG_WARNING("{}; downloads will not be kept", error.what());
         }

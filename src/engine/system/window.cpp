@@ -64,7 +64,6 @@ struct Window::State {
     std::uint64_t lastTicks = 0;
     bool textInput = false;
     bool quit = false;
-    std::optional<SDL_FingerID> finger;
 
     double SecondsSinceLastFrame() const {
         return double(SDL_GetPerformanceCounter() - lastTicks) /
@@ -168,135 +167,58 @@ Vec2 Window::ToScreenClamped(Vec2 windowPoint) const {
     return glm::clamp(Vec2(fromTop.x, screen.y - fromTop.y), Vec2(0), screen - 1.0f);
 }
 
+Window::Pause Window::NextPause(bool drewLastFrame) const {
+    const double sinceLastFrame = state_->SecondsSinceLastFrame();
+    if (drewLastFrame || Dispatcher::hasPending() || Scene::main().hasUnstartedComponents() ||
+        IsAnimating()) {
+        return {kFrameSeconds - sinceLastFrame, false};
+    }
+    double idle = kLongestSleep;
+    if (auto due = Scheduler::main().secondsUntilDue()) idle = std::min(idle, *due);
+    if (WebClient::main().isBusy()) idle = std::min(idle, kWebPollSeconds);
+    return {idle - sinceLastFrame, idle >= kLongestSleep};
+}
+
+void Window::Obey(WindowRequest request) {
+    switch (request) {
+        case WindowRequest::None: break;
+        case WindowRequest::Quit: state_->quit = true; break;
+        case WindowRequest::Resize:
+            if (state_->options.screenFollowsWindow) {
+                const Size output = Renderer::main().device()->outputSize();
+                if (output.x > 0 && output.y > 0 && output != Screen::main().size()) {
+                    Screen::main().Resize(output);
+                }
+            }
+            Renderer::main().Present();
+            break;
+        case WindowRequest::Repaint: Renderer::main().Present(); break;
+    }
+}
+
 void Window::Run(Engine& engine) {
     State& state = *state_;
     Input& input = Input::main();
-    state.lastTicks = SDL_GetPerformanceCounter();
-
-    // A press must land on the screen; a drag or a release beyond it is held at its edge.
-    const auto fingerInWindow = [&](float x, float y) {
-        int width = 0, height = 0;
-        SDL_GetWindowSize(state.window, &width, &height);
-        return Vec2(x * float(width), y * float(height));
-    };
-    const auto resizeScreen = [&] {
-        if (state.options.screenFollowsWindow) {
-            const Size output = Renderer::main().device()->outputSize();
-            if (output.x > 0 && output.y > 0 && output != Screen::main().size()) {
-                Screen::main().Resize(output);
-            }
-        }
-        Renderer::main().Present();
-    };
-
-    const auto handle = [&](const SDL_Event& event) {
-        switch (event.type) {
-            case SDL_QUIT: state.quit = true; break;
-            case SDL_WINDOWEVENT:
-                switch (event.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: resizeScreen(); break;
-                    case SDL_WINDOWEVENT_EXPOSED: Renderer::main().Present(); break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: Scene::main().NotifyFocus(true); break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: Scene::main().NotifyFocus(false); break;
-                    case SDL_WINDOWEVENT_MINIMIZED: Scene::main().NotifyPause(true); break;
-                    case SDL_WINDOWEVENT_RESTORED: Scene::main().NotifyPause(false); break;
-                    default: break;
-                }
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP: {
-                // A finger also arrives as a mouse; it is handled as a finger.
-                if (event.button.which == SDL_TOUCH_MOUSEID) break;
-                const Vec2 where(float(event.button.x), float(event.button.y));
-                const auto at =
-                    event.type == SDL_MOUSEBUTTONDOWN ? ToScreen(where) : ToScreenClamped(where);
-                if (!at) break;
-                const PointerButton button =
-                    event.button.button == SDL_BUTTON_RIGHT    ? PointerButton::Secondary
-                    : event.button.button == SDL_BUTTON_MIDDLE ? PointerButton::Middle
-                                                               : PointerButton::Primary;
-                if (event.type == SDL_MOUSEBUTTONDOWN) {
-                    input.QueuePointerDown(*at, button);
-                } else {
-                    input.QueuePointerUp(*at, button);
-                }
-                break;
-            }
-            case SDL_MOUSEMOTION:
-                if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-                input.QueuePointerMove(
-                    ToScreenClamped({float(event.motion.x), float(event.motion.y)}));
-                break;
-            case SDL_MOUSEWHEEL: {
-                int x = 0, y = 0;
-                SDL_GetMouseState(&x, &y);
-                const float notches = event.wheel.preciseY *
-                                      (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1);
-                if (auto at = ToScreen({float(x), float(y)})) input.QueueWheel(*at, notches);
-                break;
-            }
-            case SDL_FINGERDOWN:
-                if (state.finger) break;  // only the first finger points
-                if (auto at = ToScreen(fingerInWindow(event.tfinger.x, event.tfinger.y))) {
-                    state.finger = event.tfinger.fingerId;
-                    input.QueuePointerDown(*at);
-                }
-                break;
-            case SDL_FINGERMOTION:
-                if (state.finger != event.tfinger.fingerId) break;
-                input.QueuePointerMove(
-                    ToScreenClamped(fingerInWindow(event.tfinger.x, event.tfinger.y)));
-                break;
-            case SDL_FINGERUP:
-                if (state.finger != event.tfinger.fingerId) break;
-                state.finger.reset();
-                input.QueuePointerUp(
-                    ToScreenClamped(fingerInWindow(event.tfinger.x, event.tfinger.y)));
-                break;
-            case SDL_KEYDOWN:
-                switch (event.key.keysym.sym) {
-                    case SDLK_BACKSPACE: input.QueueKey(Key::Backspace); break;
-                    case SDLK_RETURN:
-                    case SDLK_KP_ENTER: input.QueueKey(Key::Enter); break;
-                    default: break;
-                }
-                break;
-            case SDL_KEYUP:
-                if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
-                    input.QueueKey(Key::Back);
-                }
-                break;
-            case SDL_TEXTINPUT: input.QueueText(event.text.text); break;
-            default: break;
-        }
-    };
-
+    WindowEvents events({[this](Vec2 point) { return ToScreen(point); },
+                         [this](Vec2 point) { return ToScreenClamped(point); },
+                         [&state] {
+                             int width = 0, height = 0;
+                             SDL_GetWindowSize(state.window, &width, &height);
+                             return Vec2(float(width), float(height));
+                         }});
     const auto runFrame = [&](double seconds) {
         state.lastTicks = SDL_GetPerformanceCounter();
         engine.RunFrame(static_cast<float>(seconds));
     };
+    state.lastTicks = SDL_GetPerformanceCounter();
 
     // For measuring start-up: the run ends as soon as its first screen is drawn and at rest.
     const bool exitWhenStill = std::getenv("ZILUN_EXIT_WHEN_STILL") != nullptr;
     bool drewLastFrame = true;
     while (!state.quit) {
-        // How long nothing needs doing, when that is more than one frame.
-        double sleep = kFrameSeconds - state.SecondsSinceLastFrame();
-        if (!drewLastFrame) {
-            const bool busy =
-                Dispatcher::hasPending() || Scene::main().hasUnstartedComponents() || IsAnimating();
-            if (busy) {
-                sleep = kFrameSeconds - state.SecondsSinceLastFrame();
-            } else {
-                double idle = kLongestSleep;
-                if (auto due = Scheduler::main().secondsUntilDue()) idle = std::min(idle, *due);
-                if (WebClient::main().isBusy()) idle = std::min(idle, kWebPollSeconds);
-                if (exitWhenStill && idle >= kLongestSleep && Renderer::main().framesDrawn() > 0) {
-                    break;
-                }
-                sleep = idle - state.SecondsSinceLastFrame();
-            }
-        }
+        const Pause pause = NextPause(drewLastFrame);
+        if (exitWhenStill && pause.still && Renderer::main().framesDrawn() > 0) break;
+        const double sleep = pause.seconds;
         SDL_Event event;
         if (sleep > 0.001 &&
             SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(sleep * 1000)))) {
@@ -304,9 +226,9 @@ void Window::Run(Engine& engine) {
             // the event reaches it, so that what it starts begins from now.
             const double asleep = state.SecondsSinceLastFrame();
             if (asleep > kFrameSeconds) runFrame(asleep - kFrameSeconds);
-            handle(event);
+            Obey(events.Translate(event));
         }
-        while (SDL_PollEvent(&event)) handle(event);
+        while (SDL_PollEvent(&event)) Obey(events.Translate(event));
         if (state.quit) break;
 
         if (input.wantsText() != state.textInput) {

@@ -6,6 +6,7 @@
 
 #include "engine/graphics/texture.h"
 #include "engine/system/engine.h"
+#include "engine/system/window_events.h"
 
 namespace zilun {
 
@@ -40,6 +41,16 @@ public:
     Vec2 ToScreenClamped(Vec2 windowPoint) const;
 
 private:
+    /// How long the loop may wait for an event; still when nothing is drawn, pending, animating
+    /// or due within the longest wait.
+    struct Pause {
+        double seconds;
+        bool still;
+    };
+    Pause NextPause(bool drewLastFrame) const;
+    /// Does what an event asks of the window itself.
+    void Obey(WindowRequest request);
+
     struct State;
     std::unique_ptr<State> state_;
 };

@@ -1,6 +1,7 @@
 #include "engine/template/schema.h"
 
 #include <algorithm>
+#include <cmath>
 #include <typeindex>
 #include <unordered_map>
 
@@ -101,13 +102,18 @@ struct ColorNames : Singleton<ColorNames> {
     std::function<std::optional<Color>(const std::string&)> lookUp;
 };
 
+/// One number of `text`. One that is not finite would put an object nowhere, so it is refused
+/// as a word that is not a number is.
+float FiniteNumber(std::string_view word, std::string_view text) {
+    const auto number = ParseNumber<float>(word);
+    if (!number) throw Error("\"{}\" is not a number", text);
+    if (!std::isfinite(*number)) throw Error("\"{}\" is not a finite number", text);
+    return *number;
+}
+
 std::vector<float> Numbers(const std::vector<std::string>& words, std::string_view text) {
     std::vector<float> numbers;
-    for (const std::string& word : words) {
-        const auto number = ParseNumber<float>(word);
-        if (!number) throw Error("\"{}\" is not a number", text);
-        numbers.push_back(*number);
-    }
+    for (const std::string& word : words) numbers.push_back(FiniteNumber(word, text));
     return numbers;
 }
 
@@ -175,11 +181,7 @@ void FieldValue::Read(int& field) const {
     field = *number;
 }
 
-void FieldValue::Read(float& field) const {
-    const auto number = ParseNumber<float>(text_);
-    if (!number) throw Error("\"{}\" is not a number", text_);
-    field = *number;
-}
+void FieldValue::Read(float& field) const { field = FiniteNumber(text_, text_); }
 
 void FieldValue::Read(Vec2& field) const {
     const std::vector<float> numbers = Numbers(Words(), text_);

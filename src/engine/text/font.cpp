@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -35,6 +36,50 @@ std::optional<Path> FindFontFile(FontStyle style) {
     std::error_code ignored;
     if (std::filesystem::exists(kSystemFiles[index], ignored)) return Path(kSystemFiles[index]);
     return std::nullopt;
+}
+
+/// The name of a table that runs past the end of the font file, if one does: a file cut short
+/// still opens, but then gives no glyphs, and every text would be drawn empty.
+std::optional<std::string> TableCutShort(const Path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (!in || error)
+        return std::nullopt;  // FreeType has read it; it says what is wrong, if anything.
+    const auto big = [](const unsigned char* at, int bytes) {
+        std::uint64_t value = 0;
+        for (int i = 0; i < bytes; ++i) value = value << 8 | at[i];
+        return value;
+    };
+    unsigned char head[12] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return "header";
+    // A collection holds several fonts, each with its own directory; only a single font is read.
+    if (std::memcmp(head, "ttcf", 4) == 0) return std::nullopt;
+    const auto tables = big(head + 4, 2);
+    for (std::uint64_t i = 0; i < tables; ++i) {
+        unsigned char entry[16] = {};
+        if (!in.read(reinterpret_cast<char*>(entry), sizeof entry)) return "table directory";
+        if (big(entry + 8, 4) + big(entry + 12, 4) > size) {
+            return std::string(reinterpret_cast<const char*>(entry), 4);
+        }
+    }
+    return std::nullopt;
+}
+
+/// Throws when the face cannot give the glyphs that every text needs.
+void RequireGlyphs(FT_Face face, const Path& file) {
+    if (auto table = TableCutShort(file)) {
+        throw Error("{}: the font file is cut short: its table {} runs past the end of the file",
+                    file.string(), *table);
+    }
+    // A CJK character and the last glyph, which lie far apart in the glyph data.
+    const FT_UInt samples[] = {FT_Get_Char_Index(face, U'字'), FT_Get_Char_Index(face, U'A'),
+                               static_cast<FT_UInt>(std::max<FT_Long>(face->num_glyphs - 1, 0))};
+    for (FT_UInt glyph : samples) {
+        if (glyph != 0 && FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
+            throw Error("{}: the font is damaged: it cannot give its glyphs", file.string());
+        }
+    }
 }
 
 }  // namespace
@@ -81,12 +126,18 @@ Font::Face& Font::FaceFor(FontStyle style) {
         throw Error("{}: not a font FreeType can read", path->string());
     }
     FT_Select_Charmap(face->face, FT_ENCODING_UNICODE);
+    RequireGlyphs(face->face, *path);
     face->unitsPerEm = std::max<float>(face->face->units_per_EM, 1);
     face->ascent = face->face->ascender / face->unitsPerEm;
     face->lineHeight = face->face->height / face->unitsPerEm;
     if (face->lineHeight <= 0) face->lineHeight = 1.2f;
     slot = std::move(face);
     return *slot;
+}
+
+void Font::Open() {
+    FaceFor(FontStyle::Regular);
+    FaceFor(FontStyle::Bold);
 }
 
 float Font::Advance(char32_t character, float size, FontStyle style) {

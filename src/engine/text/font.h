@@ -29,6 +29,10 @@ public:
     Font();
     ~Font();
 
+    /// Opens both faces now; throws, naming the file, when one cannot give its glyphs. A start
+    /// calls it, so that a damaged font ends the start rather than leaving every text blank.
+    void Open();
+
     /// The sum of the characters' advances on one line, in the unit of `size`.
     float MeasureWidth(std::string_view text, float size, FontStyle style = FontStyle::Regular);
     bool HasGlyph(char32_t character);

@@ -53,16 +53,24 @@ void GameViewController::LoadGame() {
     // The place list may name the game screen's template: what it names is carried to the game
     // manager before the template is chosen.
     GameManager& game = GameManager::main();
-    if (const std::string named = PlaceListGamePrefab(); !Common::isBlankString(named)) {
-        game.pathGamePrefab = named;
-    }
-    std::string path = std::string(dirRootPrefab) + "/" + GetGamePrefabName();
+    const std::string named = PlaceListGamePrefab();
+    if (!Common::isBlankString(named)) game.pathGamePrefab = named;
+    const std::string usual = std::string(dirRootPrefab) + "/" + GetGamePrefabName();
     if (!Common::isBlankString(game.pathGamePrefab)) {
-        path = game.pathGamePrefab;
+        LOG_DEBUG("strPrefab={}", game.pathGamePrefab);
+        gameBasePrefab = PrefabCache::main().Load(game.pathGamePrefab);
+        if (gameBasePrefab) return;
+        // A misspelt path would leave every level closed: the edition's own screen plays instead.
+        if (named == game.pathGamePrefab) {
+            LOG_ERROR("{}: the prefab \"{}\" names no view template; the game screen is {}",
+                      LevelParseBase::PLACE_LIST_FILE, named, usual);
+        } else {
+            LOG_ERROR("no game screen at {}; the game screen is {}", game.pathGamePrefab, usual);
+        }
     }
-    LOG_DEBUG("strPrefab={}", path);
-    gameBasePrefab = PrefabCache::main().Load(path);
-    if (!gameBasePrefab) LOG_ERROR("LoadGame obj is null: no game screen at {}", path);
+    LOG_DEBUG("strPrefab={}", usual);
+    gameBasePrefab = PrefabCache::main().Load(usual);
+    if (!gameBasePrefab) LOG_ERROR("LoadGame obj is null: no game screen at {}", usual);
 }
 
 std::string GameViewController::PlaceListGamePrefab() {

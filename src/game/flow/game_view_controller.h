@@ -24,8 +24,6 @@ public:
     void Init();
     void LoadGame();
     static std::string GetGamePrefabName();
-    /// The game screen's template that the place list names (its last place's), or blank.
-    static std::string PlaceListGamePrefab();
     /// The live game screen while there is one, else the template's component.
     static UIGameBase* gameBase();
 
@@ -48,6 +46,9 @@ public:
     bool isShowComment = false;
 
 private:
+    /// The game screen's template that the place list names (its last place's), or blank.
+    static std::string PlaceListGamePrefab();
+
     Handle<UIGameBase> gameBase_;
 };
 

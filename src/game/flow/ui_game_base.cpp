@@ -1,5 +1,8 @@
 #include "game/flow/ui_game_base.h"
 
+#include <fmt/ranges.h>
+
+#include "content/levels/parse/game_level_parse.h"
 #include "content/levels/place/language_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -17,6 +20,7 @@
 #include "framework/ui/controller/navi_view_controller.h"
 #include "framework/ui/widgets/ui_button.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/level_winnable.h"
 
 namespace zilun {
 
@@ -87,12 +91,26 @@ void UIGameBase::UpdateLanguageGame() {
 
 Language* UIGameBase::languageGame() { return LanguageManager::main().languageGame.get(); }
 
-void UIGameBase::UpdateGuankaLevel(int /*level*/) {
+void UIGameBase::UpdateGuankaLevel(int level) {
     UpdateLanguageGame();
+    WarnWhenUnwinnable(level);
     GameServices::main().SetAdFinishListener(
         WhileAlive([this](GameServices::AdType type, GameServices::AdStatus status,
                           const std::string& str) { OnAdKitFinish(type, status, str); }));
     if (AppSceneBase* scene = AppSceneBase::main()) scene->ClearMainWorld();
+}
+
+void UIGameBase::WarnWhenUnwinnable(int level) {
+    LevelManager& levels = LevelManager::main();
+    const auto info =
+        std::dynamic_pointer_cast<WordItemInfo>(GameLevelParse::main().GetGuankaItemInfo(level));
+    if (!info) return;
+    const std::vector<std::string> why = WhyLevelCannotBeWon(
+        *info, [&info](int answer) { return GameLevelParse::LettersForAnswer(*info, answer); });
+    if (why.empty()) return;
+    const ItemInfoPtr place = levels.GetPlaceItemInfo(levels.placeLevel);
+    LOG_WARNING("level {} of place {} cannot be won: {}", level + 1,
+                place ? place->id : std::to_string(levels.placeLevel), fmt::join(why, "; "));
 }
 
 void UIGameBase::LayoutChildBase() {

@@ -43,6 +43,8 @@ public:
 
     /// Loads the current place's string table.
     void UpdateLanguageGame();
+    /// Tells the log, naming the level, when the player can never win it.
+    static void WarnWhenUnwinnable(int level);
     void OnClickBtnShare();
     void ShowShare();
     void OnClickBtnMusic() const;

@@ -8,6 +8,7 @@
 #include "content/levels/place/level_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/base/log.h"
+#include "engine/system/screen.h"
 #include "engine/template/schema.h"
 #include "engine/world/camera.h"
 #include "framework/app/gate/app_check_gate.h"
@@ -21,6 +22,7 @@
 #include "game/flow/ui_game_base.h"
 #include "game/wheel/letter_connect.h"
 #include "game/wheel/letter_item.h"
+#include "game/wheel/wheel_rules.h"
 
 namespace zilun {
 
@@ -29,6 +31,8 @@ ZILUN_COMPONENT(UILetterConnect, UIView) {
     schema.Field("textTitle", &UILetterConnect::textTitle);
     schema.Field("imageTitle", &UILetterConnect::imageTitle);
     schema.Field("btnTips", &UILetterConnect::btnTips);
+    schema.Field("btnAgain", &UILetterConnect::btnAgain);
+    schema.Field("btnHelp", &UILetterConnect::btnHelp);
     schema.Field("objLetterAnimate", &UILetterConnect::objLetterAnimate);
     schema.Field("objDisc", &UILetterConnect::objDisc);
     schema.Handler("OnClickTips", &UILetterConnect::OnClickTips);
@@ -36,7 +40,15 @@ ZILUN_COMPONENT(UILetterConnect, UIView) {
     schema.Handler("OnClickBtnHelp", &UILetterConnect::OnClickBtnHelp);
 }
 
+namespace {
+
+/// Canvas units between the bubble or a button and what it must not touch.
+constexpr float kClearance = 16;
+
+}  // namespace
+
 void UILetterConnect::OnCreate() {
+    if (imageTitle) bubbleRest_ = imageTitle->transform().anchoredPosition;
     SetActive(btnTips.get(), AppCheckGate::appCheckHasFinished());
     ShowText(false);
     durationAnimate = 1.0f;
@@ -79,7 +91,43 @@ void UILetterConnect::LayOut() {
         disc->transform().anchoredPosition = hasDisc_ ? discCentre_ : Vec2(0);
     }
     UIView::LayOut();
+    PlaceButtons();
+    PlaceBubble();
     PlaceCopies();
+}
+
+void UILetterConnect::KeepBubbleClearOf(std::vector<Handle<Object>> bars) {
+    bars_ = std::move(bars);
+    PlaceBubble();
+}
+
+void UILetterConnect::PlaceButtons() const {
+    const Object* disc = objDisc.get();
+    if (!disc) return;
+    const float diameter = disc->transform().width();
+    const std::pair<Object*, Vec2> corners[] = {
+        {btnAgain.get(), {-1, -1}}, {btnTips.get(), {1, -1}}, {btnHelp.get(), {-1, 1}}};
+    for (const auto& [button, corner] : corners) {
+        if (!button) continue;
+        Transform& rect = button->transform();
+        rect.anchoredPosition = BesideDisc(corner, diameter, rect.width(), kClearance);
+    }
+}
+
+void UILetterConnect::PlaceBubble() const {
+    if (!imageTitle) return;
+    Transform& rect = imageTitle->transform();
+    rect.anchoredPosition = bubbleRest_;
+    std::vector<Rect> bars;
+    for (const Handle<Object>& bar : bars_) {
+        if (bar && bar->isActiveInScene()) bars.push_back(bar->transform().worldBounds());
+    }
+    if (bars.empty()) return;
+    const float unit = std::max(rect.worldScale().x, 1e-6f);  // screen pixels a canvas unit
+    const float screenWidth = static_cast<float>(Screen::main().size().x);
+    const Vec2 shift =
+        ShiftClearOf(rect.worldBounds(), bars, kClearance * unit, Vec2(0, screenWidth));
+    rect.anchoredPosition += shift / unit;
 }
 
 void UILetterConnect::PlaceAroundDisc(Vec2 centre, float diameter) {
@@ -127,6 +175,7 @@ void UILetterConnect::UpdateText(const std::string& str) const {
     const int fontSize = textTitle->fontSize();
     const float w = static_cast<float>(fontSize + Common::GetStringLength(str, "Arial", fontSize));
     imageTitle->transform().SetWidth(w);
+    PlaceBubble();
 }
 
 void UILetterConnect::RunItemAnimate(LetterConnect& lc, UICellWord& cellword, UIGameBase* game,

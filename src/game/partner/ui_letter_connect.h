@@ -53,6 +53,8 @@ public:
     /// Puts the bubble and the buttons around the wheel's disc, given by its centre and diameter
     /// in this view's space. Until then they stand around the largest square of the view.
     void PlaceAroundDisc(Vec2 centre, float diameter);
+    /// Keeps the bubble off `bars` (the screen's bars, say), as they stand at each layout.
+    void KeepBubbleClearOf(std::vector<Handle<Object>> bars);
 
     void OnClickTips();
     void OnClickAgain();
@@ -63,6 +65,8 @@ public:
     Handle<UIText> textTitle;
     Handle<UIImage> imageTitle;
     Handle<Object> btnTips;
+    Handle<Object> btnAgain;
+    Handle<Object> btnHelp;
     Handle<Object> objLetterAnimate;
     /// The square over the wheel's disc that carries the bubble and the buttons.
     Handle<Object> objDisc;
@@ -75,6 +79,13 @@ protected:
 
 private:
     void PlaceCopies();
+    /// Shuffle, tips and help sit just outside the disc, on its diagonals.
+    void PlaceButtons() const;
+    /// The bubble floats over the disc's top, moved as little as keeps it off the bars.
+    void PlaceBubble() const;
+
+    std::vector<Handle<Object>> bars_;
+    Vec2 bubbleRest_{0};
 
     bool hasDisc_ = false;
     Vec2 discCentre_{0};

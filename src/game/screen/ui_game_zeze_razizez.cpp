@@ -56,7 +56,15 @@ void UIGameZezeRazizez::OnCreate() {
     uiWordAnswerPrefab = prefabs.Load(kPrefabAnswer);
     uiWordCrosswordPrefab = prefabs.Load(kPrefabCrossword);
     if (AppSceneBase* scene = AppSceneBase::main()) scene->UpdateWorldBg(kWorldBg);
-    if (uiLetterConnect) uiLetterConnect->iDelegate = this;
+    if (uiLetterConnect) {
+        uiLetterConnect->iDelegate = this;
+        // The word bubble never covers back, the title or the coins.
+        std::vector<Handle<Object>> bars;
+        if (objTopbar) {
+            for (Object* bar : objTopbar->children()) bars.emplace_back(bar);
+        }
+        uiLetterConnect->KeepBubbleClearOf(std::move(bars));
+    }
     SetActive(objGoldBar.get(), AppCheckGate::appCheckHasFinished());
     UpdateGold();
     LayOut();

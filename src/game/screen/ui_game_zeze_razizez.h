@@ -50,8 +50,6 @@ public:
     /// level is then stored, paid and advertised unless `istips`. With neither template a won
     /// level moves on to the next.
     void DoGameWin(bool istips);
-    /// The first of the family's won template and the app's own that loads; blank for neither.
-    static std::string WonPrefabPath(const std::string& gameId);
     void OnNotEnoughGold(bool isUpdate);
     void OnUIViewAlertFinished(UIViewAlert& alert, bool isYes);
     void OnClickGold() { ShowShop(); }
@@ -102,6 +100,9 @@ protected:
     void OnFrame() override;
 
 private:
+    /// The first of the family's won template and the app's own that loads; blank for neither.
+    static std::string WonPrefabPath(const std::string& gameId);
+
     int build_ = 0;  ///< Counts level builds, so that a win pending from an earlier one is void.
     bool winPending_ = false;
     bool won_ = false;

@@ -113,6 +113,8 @@ void LetterConnect::LayOut() {
             item->transform().SetLocalPosition({slot.x, slot.y, kTileLayer});
         }
     }
+    // A path held through a turn goes on through the letters where they stand now.
+    RedrawLines();
 }
 
 Vec3 LetterConnect::GetItemPos(int idx) const {
@@ -300,10 +302,14 @@ void LetterConnect::PlaySound(const char* path) const {
     if (AudioPlay* audio = AudioPlay::main()) audio->PlayFile(path);
 }
 
-LineInfo& LetterConnect::CreateLine(int start, int end) {
+float LetterConnect::LineWidthForScreen() {
     const Size screen = Screen::main().size();
-    lineWidth = Device::isLandscape() ? static_cast<float>(screen.x) * 20 / 2048
-                                      : static_cast<float>(screen.x) * 40 / 1536;
+    return Device::isLandscape() ? static_cast<float>(screen.x) * 20 / 2048
+                                 : static_cast<float>(screen.x) * 40 / 1536;
+}
+
+LineInfo& LetterConnect::CreateLine(int start, int end) {
+    lineWidth = LineWidthForScreen();
     Object& lineObject = Object::Create(GetLineName(indexLine), &object());
     lineObject.transform().sizeDelta = Vec2(0);
     lineObject.transform().SetLocalPosition({0, 0, kStrokeLayer});
@@ -386,6 +392,19 @@ void LetterConnect::OnDrawLine(int idx) {
     ptStart = GetItemWorldPos(last);
     ptEnd = Common::GetInputPositionWorld(Common::GetMainCamera());
     DrawLine(open);
+}
+
+void LetterConnect::RedrawLines() {
+    lineWidth = LineWidthForScreen();
+    for (LineInfo& info : listLine) {
+        if (info.line) info.line->width = lineWidth;
+        if (info.idxStart < 0) continue;
+        ptStart = GetItemWorldPos(info.idxStart);
+        ptEnd = info.idxEnd == INDEX_END_LAST
+                    ? Common::GetInputPositionWorld(Common::GetMainCamera())
+                    : GetItemWorldPos(info.idxEnd);
+        DrawLine(info);
+    }
 }
 
 void LetterConnect::DrawLine(LineInfo& info) {

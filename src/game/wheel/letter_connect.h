@@ -89,6 +89,8 @@ public:
     /// Brings the line in step with the path; with `idx` < 0 its last stroke follows the finger.
     void OnDrawLine(int idx);
     void DrawLine(LineInfo& info);
+    /// Draws every stroke again through its letters' present places, as wide as the screen wants.
+    void RedrawLines();
     void Clear(LineInfo* info);
     void AddPoint(Vec3 pos, LineInfo* info);
     Vec3 GetTouchLocalPosition(Vec3 pos) const;
@@ -126,6 +128,7 @@ private:
     void ReportSlots();
     void UnselectAll();
     void PlaySound(const char* path) const;
+    static float LineWidthForScreen();
 
     WheelPath path_;
     /// The shuffle's move of each letter while it runs; a layout leaves those letters to it, unless

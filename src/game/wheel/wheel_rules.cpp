@@ -58,4 +58,48 @@ bool WheelPath::Holds(int letter) const {
     return std::find(letters_.begin(), letters_.end(), letter) != letters_.end();
 }
 
+namespace {
+
+bool Overlaps(const Rect& a, const Rect& b, float gap) {
+    return a.x < b.x + b.width + gap && b.x < a.x + a.width + gap && a.y < b.y + b.height + gap &&
+           b.y < a.y + a.height + gap;
+}
+
+bool ClearOfAll(const Rect& box, const std::vector<Rect>& bars, float gap) {
+    for (const Rect& bar : bars) {
+        if (Overlaps(box, bar, gap)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Vec2 ShiftClearOf(Rect box, const std::vector<Rect>& bars, float gap, Vec2 across) {
+    if (ClearOfAll(box, bars, gap)) return Vec2(0);
+    std::vector<float> sideways;
+    for (const Rect& bar : bars) {
+        sideways.push_back(bar.x - gap - (box.x + box.width));  // to its left
+        sideways.push_back(bar.x + bar.width + gap - box.x);    // to its right
+    }
+    std::sort(sideways.begin(), sideways.end(),
+              [](float a, float b) { return std::abs(a) < std::abs(b); });
+    for (float dx : sideways) {
+        Rect moved = box;
+        moved.x += dx;
+        if (moved.x < across.x || moved.x + moved.width > across.y) continue;
+        if (ClearOfAll(moved, bars, gap)) return {dx, 0};
+    }
+    // No room beside them: under the lowest bar that the box meets.
+    float top = box.y + box.height;
+    for (const Rect& bar : bars) {
+        if (Overlaps(box, bar, gap)) top = std::min(top, bar.y - gap);
+    }
+    return {0, top - (box.y + box.height)};
+}
+
+Vec2 BesideDisc(Vec2 corner, float discDiameter, float buttonDiameter, float gap) {
+    const float reach = (discDiameter + buttonDiameter) * 0.5f + gap;
+    return corner * (reach / std::sqrt(2.0f));
+}
+
 }  // namespace zilun

@@ -13,6 +13,16 @@ namespace zilun {
 /// nine tenths of the wheel's smaller side.
 Vec3 WheelSlotPosition(int slot, int count, Vec2 wheelSize, float itemWidth);
 
+/// How far `box` must move to overlap none of `bars` by less than `gap`: sideways, as little as
+/// will do, while it stays within `across` (a left and right edge); else down, under the bars
+/// it would meet. Nothing when it is clear already.
+Vec2 ShiftClearOf(Rect box, const std::vector<Rect>& bars, float gap, Vec2 across);
+
+/// Where a round button of `buttonDiameter` sits beside a disc of `discDiameter`, on the
+/// diagonal towards corner (`corner.x`, `corner.y`) of the disc's square (each ±1), with `gap`
+/// between button and rim, from the disc's centre.
+Vec2 BesideDisc(Vec2 corner, float discDiameter, float buttonDiameter, float gap);
+
 /// The first answer that equals `word` regardless of letter case, or -1. An empty word is wrong.
 int IndexOfAnswer(std::string_view word, const std::vector<std::string>& answers);
 

@@ -27,7 +27,7 @@ std::optional<Bytes> PackedDatabase(const std::string& name) {
 void RemoveCompanions(const Path& path) {
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         std::error_code ignored;
-        std::filesystem::remove(Path(path.string() + suffix), ignored);
+        RemoveTree(Path(path.string() + suffix), ignored);
     }
 }
 

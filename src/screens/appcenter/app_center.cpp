@@ -6,7 +6,6 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/template/schema.h"
-#include "framework/app/caches/load_texture.h"
 #include "framework/app/caches/prefab_cache.h"
 #include "framework/app/config/config.h"
 #include "framework/app/consts/app_res.h"
@@ -125,6 +124,7 @@ void UIHomeAppCenter::StartParserAppList() {
         std::make_unique<HttpRequest>([this](HttpRequest& req, bool isSuccess, const Bytes* data) {
             OnHttpRequestFinished(req, isSuccess, data);
         });
+    httpReqJson->largestAnswer = AnswerCap::kAppList;
     httpReqJson->Get(app_lists::Url("home"));
 }
 
@@ -163,6 +163,7 @@ void UIHomeAppCenter::parserAppList(const Bytes& data) {
 
 void UIHomeAppCenter::startParserImage(HttpRequest& http, const std::string& url, int idx) {
     http.index = idx;
+    http.largestAnswer = AnswerCap::kPicture;
     http.Get(url);
 }
 
@@ -172,7 +173,8 @@ void UIHomeAppCenter::OnHttpRequestFinishedImage(HttpRequest& req, bool isSucces
     Button* button = btnAppIcon[req.index].get();
     Image* image = button ? button->object().Get<Image>() : nullptr;
     if (!image) return;
-    TexturePtr tex = LoadTexture::LoadFromData(*data, req.strUrl);
+    const TexturePtr tex =
+        TextureUtil::LoadDownloadedPicture(*data, button->transform().size(), req.strUrl);
     if (!tex) return;
     image->color = Color::White();
     image->sprite = TextureUtil::CreateSpriteFromTex(RoundRectTexture(*tex));
@@ -223,6 +225,7 @@ void UIMoreAppCellItem::StartParsePic(const std::string& pic) {
             OnHttpRequestFinished(req, isSuccess, data);
         });
     if (viewLoading) viewLoading->Show(true);
+    request->largestAnswer = AnswerCap::kPicture;
     request->Get(pic);
     if (request && request->isReadFromCatch && viewLoading) viewLoading->Show(false);
 }
@@ -231,7 +234,7 @@ void UIMoreAppCellItem::OnHttpRequestFinished(HttpRequest& req, bool isSuccess, 
     LOG_DEBUG("MoreAppParser OnHttpRequestFinished:isSuccess={}", isSuccess);
     if (!isSuccess || !data || !MoreViewController::main().isActive) return;
     if (req.strUrl != strPic && !req.strUrl.empty()) return;
-    TexturePtr tex = LoadTexture::LoadFromData(*data, req.strUrl);
+    TexturePtr tex = TextureUtil::LoadDownloadedPicture(*data, transform().size(), req.strUrl);
     if (!tex || !imageItem) return;
     TextureUtil::UpdateRawImageTexture(*imageItem, tex, true);
     const Vec2 cell = transform().size();

@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/net/web_client.h"
+#include "engine/storage/files.h"
 #include "engine/storage/stores.h"
 #include "framework/app/settings/common.h"
 #include "framework/app/util/util.h"
@@ -41,7 +42,7 @@ void WriteWhole(const std::filesystem::path& path, const Bytes& body) {
     if (!error) return;
     LOG_WARNING("cannot write the cache file {}: {}", path.string(), error.message());
     std::error_code ignored;
-    std::filesystem::remove(partial, ignored);
+    RemoveTree(partial, ignored);
 }
 
 }  // namespace
@@ -67,8 +68,10 @@ void HttpRequest::Get(const std::string& url) {
     if (useCache) {
         const std::filesystem::path file = GetCatchFilePathOfUrl(url);
         std::error_code error;
-        if (std::filesystem::is_regular_file(file, error) &&
-            std::filesystem::file_size(file, error) > 0 && !error) {
+        const auto size = std::filesystem::is_regular_file(file, error)
+                              ? std::filesystem::file_size(file, error)
+                              : 0;
+        if (!error && size > 0 && size <= largestAnswer) {
             std::ifstream in(file, std::ios::binary);
             const Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
             if (in && !bytes.empty()) {
@@ -83,7 +86,7 @@ void HttpRequest::Get(const std::string& url) {
     LOG_DEBUG("HTTPRequest:url={}", WebClient::ForLog(url));
     WebClient::main().Get(
         url, *this, [this](const WebResponse& response) { OnRequestFinished(response); },
-        timeoutSeconds);
+        timeoutSeconds, largestAnswer);
 }
 
 void HttpRequest::OnRequestFinished(const WebResponse& response) {

@@ -18,6 +18,7 @@ void IPInfo::StartParserInfo() {
         std::make_unique<HttpRequest>([this](HttpRequest& req, bool isSuccess, const Bytes* data) {
             OnHttpRequestFinished(req, isSuccess, data);
         });
+    httpReq->largestAnswer = AnswerCap::kCountry;
     httpReq->Get(ServiceSettings::main().Url("country", "/json"));
 }
 

@@ -52,6 +52,7 @@ void MoreAppParser::startParserAppList(const std::string& url) {
         std::make_unique<HttpRequest>([this](HttpRequest& req, bool isSuccess, const Bytes* data) {
             OnHttpRequestFinished(req, isSuccess, data);
         });
+    request_->largestAnswer = AnswerCap::kAppList;
     request_->Get(url);
 }
 

@@ -7,7 +7,6 @@
 #include "engine/graphics/texture.h"
 #include "engine/system/application.h"
 #include "engine/template/schema.h"
-#include "framework/app/caches/load_texture.h"
 #include "framework/app/config/config.h"
 #include "framework/app/scene/app_scene_base.h"
 #include "framework/app/scene/screen_router.h"
@@ -59,6 +58,7 @@ void UIAdBanner::StartParseAd() {
         std::make_unique<HttpRequest>([this](HttpRequest& req, bool isSuccess, const Bytes* data) {
             OnHttpRequestFinished(req, isSuccess, data);
         });
+    httpReqList->largestAnswer = AnswerCap::kAppList;
     httpReqList->Get(URL_AD_LIST());
 }
 
@@ -96,6 +96,7 @@ void UIAdBanner::UpdateItem() {
     // Stored before the GET: a cached answer calls back inside it.
     httpReqBg = std::make_unique<HttpRequest>(finished);
     httpReqIcon = std::make_unique<HttpRequest>(finished);
+    httpReqBg->largestAnswer = httpReqIcon->largestAnswer = AnswerCap::kPicture;
     httpReqBg->Get(item->pic);
     httpReqIcon->Get(item->icon);
     indexAd = (indexAd + 1) % static_cast<int>(listAd.size());
@@ -104,9 +105,13 @@ void UIAdBanner::UpdateItem() {
 void UIAdBanner::OnHttpRequestFinishedImage(HttpRequest& req, bool isSuccess, const Bytes* data) {
     if (!isSuccess || !data) return;
     if (UIViewController* shownIn = controller(); shownIn && !shownIn->isActive) return;
-    const TexturePtr texture = LoadTexture::LoadFromData(*data, req.strUrl);
+    // The picture is drawn as high as the banner, the icon in a square of that side.
+    const Vec2 banner = transform().size();
+    const bool isIcon = &req == httpReqIcon.get();
+    const TexturePtr texture =
+        TextureUtil::LoadDownloadedPicture(*data, isIcon ? Vec2(banner.y) : banner, req.strUrl);
     if (!texture) return;
-    if (&req == httpReqIcon.get()) {
+    if (isIcon) {
         if (imageIcon) {
             TextureUtil::UpdateRawImageTexture(
                 *imageIcon, TextureUtil::RoundRectTexture(*texture, kIconCorner), true);

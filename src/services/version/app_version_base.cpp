@@ -67,12 +67,13 @@ void AppVersionBase::StartParseVersion() {
     if (callbackFinished) callbackFinished(*this);
 }
 
-void AppVersionBase::Request(const std::string& url) {
+void AppVersionBase::Request(const std::string& url, std::size_t largestAnswer) {
     httpRequest_ =
         std::make_unique<HttpRequest>([this](HttpRequest& req, bool isSuccess, const Bytes* data) {
             OnHttpRequestFinished(req, isSuccess, data);
         });
     httpRequest_->timeoutSeconds = kRequestTimeout;
+    httpRequest_->largestAnswer = largestAnswer;
     httpRequest_->Get(url);
 }
 
@@ -191,7 +192,7 @@ void AppVersionHuawei::StartParseVersion() {
                                                 "/" + Common::appType() + "/appversion.json";
     LOG_DEBUG("version huawei url2={}", file);
     isFirstCreat = IsOneOf(Common::GetAppVersion(), {"1.0.0", "1.0.1", "1.0.2"});
-    Request(file);
+    Request(file, AnswerCap::kVersionFile);
 }
 
 void AppVersionHuawei::ParseData(const Bytes& data) { DoParseJson(std::string(AsText(data))); }
@@ -248,7 +249,7 @@ void AppVersionAppstore::StartParseVersion() {
     const std::string appId = Config::main().appId();
     strUrlComment = Url("appstore", "/cn/app/id" + appId);
     isFirstCreat = IsOneOf(Common::GetAppVersion(), {"1.0.0", "1.0"});
-    Request(Url("appstore", "/lookup?id=" + appId));
+    Request(Url("appstore", "/lookup?id=" + appId), AnswerCap::kVersionFile);
 }
 
 void AppVersionAppstore::ParseData(const Bytes& data) {

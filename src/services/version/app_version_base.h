@@ -46,8 +46,9 @@ public:
     OnAppVersionBaseFinishedDelegate callbackFinished;
 
 protected:
-    /// GETs `url` with OnHttpRequestFinished as its callback.
-    void Request(const std::string& url);
+    /// GETs `url` with OnHttpRequestFinished as its callback; an answer over `largestAnswer`
+    /// bytes counts as none.
+    void Request(const std::string& url, std::size_t largestAnswer = AnswerCap::kStorePage);
 
 private:
     std::unique_ptr<HttpRequest> httpRequest_;

@@ -96,7 +96,7 @@ void ShotPaths::ClearOutput() {
         throw Error("{}: refused to clear, it does not lie inside {}", root.string(),
                     outputs.string());
     }
-    std::filesystem::remove_all(root, error);
+    RemoveTree(root, error);
     if (error) throw Error("{}: cannot be cleared: {}", root.string(), error.message());
 }
 

@@ -61,6 +61,10 @@ TEST(CommandLine, FaultsGiveOneLineAndAFailingStatus) {
         {{"--size", "100x-5"}, "--size"},
         {{"--seed", "-1"}, "--seed"},
         {{"--edition"}, "--edition"},
+        {{"--data", ""}, "--data"},
+        {{"--assets", ""}, "--assets"},
+        {{"--size", ""}, "--size"},
+        {{"--seed", ""}, "--seed"},
     };
     for (const auto& [arguments, expected] : cases) {
         const auto parsed = Parse(Program::Drive, arguments);

@@ -134,5 +134,15 @@ TEST_F(LaunchTest, AStartScreenThatCannotBeBuiltEndsTheProgramWithItsMessage) {
     }
 }
 
+TEST_F(LaunchTest, AnEmptyPlaceListEndsTheStartWithItsName) {
+    // The home would open on places that are not there.
+    WriteAsset("GameRes/place/place_list.json", "");
+    StartGame();
+    for (int frame = 0; frame < 120 && !Application::main().failure(); ++frame) RunFrames(1);
+    const auto& failure = Application::main().failure();
+    ASSERT_TRUE(failure) << "the start goes on to empty pages";
+    EXPECT_NE(failure->find("GameRes/place/place_list.json"), std::string::npos) << *failure;
+}
+
 }  // namespace
 }  // namespace zilun

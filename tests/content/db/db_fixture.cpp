@@ -35,6 +35,7 @@ void DamagePages(const Path& path, int first, int count, bool seenByOthers) {
 
 int SetAsideCount(const Path& path) {
     int count = 0;
+    if (!std::filesystem::exists(path.parent_path())) return count;
     for (const auto& entry : std::filesystem::directory_iterator(path.parent_path())) {
         if (entry.path().filename().string().starts_with(path.filename().string() + ".damaged"))
             ++count;

@@ -1,5 +1,10 @@
+#include <filesystem>
+
 #include "content/db/db_fixture.h"
 #include "content/db/dictionary/db_idiom.h"
+#include "engine/base/log.h"
+#include "engine/storage/files.h"
+#include "support/file_size_limit.h"
 
 namespace zilun {
 
@@ -23,6 +28,10 @@ protected:
         PackDatabase("Word_Idiom.db", "TableWord", DBWordTable::Columns(),
                      {{"ACT", "act", "v. 行动", "acts"}, {"TEN", "ten", "num. 十", "tens"}});
         DatabaseTest::SetUp();
+    }
+    void TearDown() override {
+        Log::Redirect({});
+        DatabaseTest::TearDown();
     }
 };
 
@@ -92,6 +101,83 @@ TEST_P(DictionaryTest, ADamagedPlayersCopyIsSetAsideAndTakenAgainFromThePackage)
     DBIdiom::main().GetItemById(again, "i2");
     EXPECT_EQ(again.title, "守株待兔");
     EXPECT_EQ(DBIdiom::main().GetAllItem<IdiomItemInfo>().size(), 4u);
+}
+
+// A first start on a full disk, and an update whose packed dictionaries changed on one: the
+// dictionaries are still read, and the player's old copies are left as they were.
+TEST_P(DictionaryTest, ADictionaryTheFolderCannotTakeIsReadAllTheSame) {
+    {
+        const FileSizeLimit full(0);  // the dictionaries are first opened with the first level
+        IdiomItemInfo idiom;
+        DBIdiom::main().GetItemById(idiom, "i2");
+        EXPECT_EQ(idiom.title, "守株待兔");
+        EXPECT_EQ(DBWord::main().GetItemById("TEN")->translation, "num. 十");
+        EXPECT_FALSE(std::filesystem::exists(DatabasePath("Idiom.db")));
+    }
+    Restart();  // with room again, the copies are made
+    DBIdiom::main();
+    DBWord::main();
+    ASSERT_TRUE(std::filesystem::exists(DatabasePath("Idiom.db")));
+    StopEngine();
+    const auto oldIdioms = ReadFile(DatabasePath("Idiom.db"));
+    const auto oldWords = ReadFile(DatabasePath("Word_Idiom.db"));
+    for (const char* name : {"Idiom.db", "Word_Idiom.db"})
+        std::filesystem::remove(assetFolder() / "GameRes" / name);
+    std::vector<std::string> updated(DBIdiom::Columns().size());
+    updated[0] = "i2";
+    updated[1] = "守株待兔（新）";
+    PackDatabase("Idiom.db", "TableIdiom", DBIdiom::Columns(), {updated});
+    PackDatabase("Word_Idiom.db", "TableWord", DBWordTable::Columns(),
+                 {{"TEN", "ten", "num. 十（新）", "tens"}});
+
+    Restart();
+    const FileSizeLimit full(0);
+    IdiomItemInfo idiom;
+    DBIdiom::main().GetItemById(idiom, "i2");
+    const std::string word = DBWord::main().GetItemById("TEN")->translation;
+    // The host puts the packed idioms in place at every start and opens the words as they are;
+    // the desktop keeps an idiom copy that is there and takes the words afresh each time.
+    if (GetParam() == Platform::Android) {
+        EXPECT_EQ(idiom.title, "守株待兔（新）");
+        EXPECT_EQ(word, "num. 十");
+    } else {
+        EXPECT_EQ(idiom.title, "守株待兔");
+        EXPECT_EQ(word, "num. 十（新）");
+    }
+    EXPECT_EQ(ReadFile(DatabasePath("Idiom.db")), oldIdioms);
+    EXPECT_EQ(ReadFile(DatabasePath("Word_Idiom.db")), oldWords);
+}
+
+// A package cut short (a broken download) is no reason to set the player's files aside: nothing
+// is taken from it, it is named once a start, and the levels go on without its details.
+TEST_P(DictionaryTest, ADamagedPackageIsNamedOnceAStartAndNeverCopied) {
+    StopEngine();
+    for (const auto& [name, size] : {std::pair{"Idiom.db", 4096}, {"Word_Idiom.db", 0}}) {
+        std::filesystem::resize_file(assetFolder() / "GameRes" / name, size);
+        std::filesystem::remove(DatabasePath(name));
+    }
+    std::vector<std::string> warnings;
+    Log::Redirect([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    for (int start = 0; start < 2; ++start) {
+        warnings.clear();
+        Restart();
+        IdiomItemInfo idiom;
+        idiom.title = "kept";
+        DBIdiom::main().GetItemById(idiom, "i2");
+        EXPECT_EQ(idiom.title, "kept");
+        EXPECT_TRUE(DBIdiom::main().GetAllItem<IdiomItemInfo>().empty());
+        EXPECT_TRUE(DBWord::main().GetItemById("TEN")->translation.empty());
+        DBIdiom::main().GetItemByTitle(idiom, "画蛇添足");
+        ASSERT_EQ(warnings.size(), 2u) << "start " << start;
+        EXPECT_NE(warnings[0].find("GameRes/Idiom.db"), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[1].find("GameRes/Word_Idiom.db"), std::string::npos) << warnings[1];
+        for (const char* name : {"Idiom.db", "Word_Idiom.db"}) {
+            EXPECT_FALSE(std::filesystem::exists(DatabasePath(name))) << name;
+            EXPECT_EQ(SetAsideCount(DatabasePath(name)), 0) << name;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DictionaryTest,

@@ -3,6 +3,7 @@
 #include "content/levels/parse/game_level_parse.h"
 #include "content/levels/place/level_manager.h"
 #include "engine/base/error.h"
+#include "support/log_capture.h"
 
 namespace zilun {
 
@@ -144,7 +145,9 @@ TEST_F(LevelParseTest, IdiomsFillTheirRecordFromTheDictionary) {
 
     GameLevelParse::main().ParseItem(
         std::static_pointer_cast<WordItemInfo>(GameLevelParse::main().GetGuankaItemInfo(2)));
-    EXPECT_EQ(dynamic_cast<const IdiomItemInfo&>(*Level(2).dbInfo).id, "无此成语");
+    const auto& missing = dynamic_cast<const IdiomItemInfo&>(*Level(2).dbInfo);
+    EXPECT_EQ(missing.id, "无此成语");
+    EXPECT_EQ(missing.title, "无此成语") << "the won pop-up still has a title";
 }
 
 TEST_F(LevelParseTest, PoemsAreReadLineByLineOrClauseByClause) {
@@ -264,6 +267,21 @@ TEST_F(LevelParseTest, ChildrensPicturesAnswerWithTheirName) {
     ASSERT_EQ(Parse(), 2);
     EXPECT_EQ(Level(0).listAnswer, std::vector<std::string>{"小猫"});
     EXPECT_EQ(Joined(Level(0).listLetter), "小|猫|小|狗");
+}
+
+TEST_F(LevelParseTest, AChildsPictureWithoutItsNameIsPassedOverWithAWarning) {
+    // Without the row, the wheel would offer the letters of "[NoDefine]bird".
+    OnePlace(R"({"id": "p", "game": "Image", "gameId": "ZezeRazizez", "language": "kids"})",
+             R"({"items": [{"id": "cat"}, {"id": "bird"}, {"id": "dog"}]})");
+    WriteTable("GameRes/language/kids.csv", "cat,小猫,Cat\ndog,小狗,Dog\n");
+    Start(Platform::Android, "Kids");
+    const LogCapture log;
+    ASSERT_EQ(Parse(), 2);
+    EXPECT_EQ(Level(0).listAnswer, std::vector<std::string>{"小猫"});
+    EXPECT_EQ(Level(1).listAnswer, std::vector<std::string>{"小狗"});
+    EXPECT_EQ(Joined(Level(1).listLetter), "小|狗|小|猫") << "nothing is borrowed from it";
+    EXPECT_NE(log.LineWith({"GameRes/language/kids.csv", "bird"}), "")
+        << testing::PrintToString(log.Lines());
 }
 
 TEST_F(LevelParseTest, ThePlaceIndexedFileWinsAndIsReadOnce) {

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <limits>
+
 #include "content/content_fixture.h"
 #include "content/levels/parse/game_level_parse.h"
 #include "content/levels/place/level_manager.h"
@@ -75,13 +78,29 @@ TEST_F(PlaceListTest, ReadsEachPlaceWithItsDefaults) {
     EXPECT_EQ(LevelManager::main().gameLevelFinish(), -1);
 }
 
-TEST_F(PlaceListTest, WithoutAPlaceListEverythingIsEmpty) {
-    Start();
-    EXPECT_EQ(LevelManager::main().placeTotal(), 0);
-    EXPECT_EQ(LevelManager::main().maxGuankaNum(), 0);
-    EXPECT_EQ(LevelManager::main().GetPlaceItemInfo(0), nullptr);
-    WriteAsset("GameRes/place/place_list.json", R"({"places": [{"id": "late"}]})");
-    EXPECT_EQ(LevelManager::main().placeTotal(), 1) << "an empty list is read again";
+TEST_F(PlaceListTest, APlaceListThatGivesNoPlaceIsNamedAndReadAgain) {
+    // Each would open a place page with nothing on it.
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {nullptr, "missing"},
+        {"", "empty"},
+        {R"({"places": []})", "no place"},
+    };
+    for (const auto& [file, why] : cases) {
+        SCOPED_TRACE(why);
+        std::filesystem::remove(assetFolder() / "GameRes/place/place_list.json");
+        if (file) WriteAsset("GameRes/place/place_list.json", file);
+        Restart();
+        try {
+            LevelManager::main().placeTotal();
+            ADD_FAILURE() << "no error";
+        } catch (const Error& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("GameRes/place/place_list.json"), message.npos) << message;
+            EXPECT_NE(message.find(why), message.npos) << message;
+        }
+        WriteAsset("GameRes/place/place_list.json", R"({"places": [{"id": "late"}]})");
+        EXPECT_EQ(LevelManager::main().placeTotal(), 1) << "the list is read again";
+    }
 }
 
 TEST_F(PlaceListTest, MarksAdvertPlacesOnlyWhileTheGateIsOpen) {
@@ -161,6 +180,20 @@ TEST_F(PlaceListTest, ProgressSurvivesARestartButThePlaceDoesNot) {
     LevelManager::main().placeLevel = 1;
     EXPECT_EQ(LevelManager::main().gameLevel(), 1);
     EXPECT_EQ(LevelManager::main().gameLevelFinish(), 0);
+}
+
+// An older or tampered folder may hold any number; below -1 the first level must still open.
+TEST_F(PlaceListTest, AFinishedIndexBelowMinusOneReadsAsNoneWon) {
+    WriteThreePlaces();
+    Start();
+    for (const int stored : {-2, -40, std::numeric_limits<int>::min()}) {
+        Preferences::main().SetInt("KEY_GAME_LEVEL_PLACE_FINISH0", stored);
+        EXPECT_EQ(LevelManager::main().gameLevelFinish(), -1) << stored;
+    }
+    for (const int stored : {-1, 0, 2}) {
+        Preferences::main().SetInt("KEY_GAME_LEVEL_PLACE_FINISH0", stored);
+        EXPECT_EQ(LevelManager::main().gameLevelFinish(), stored);
+    }
 }
 
 TEST_F(PlaceListTest, ViewingAPlaceMakesItCurrentAtItsFirstLevel) {

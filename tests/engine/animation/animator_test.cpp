@@ -37,7 +37,8 @@ TEST_F(AnimatorTest, AMalformedDescriptionIsAnError) {
     Object& object = Place("Panel", {100, 100});
     auto& animator = object.Add<Animator>();
     for (const char* bad : {"Open scale 0 1 1", "Open: size 0 1 1", "Open: scale 0 1",
-                            "Open: scale zero 1 1", "Open: scale 0 1 1 Springy", ": scale 0 1 1"}) {
+                            "Open: scale zero 1 1", "Open: scale 0 1 1 Springy", ": scale 0 1 1",
+                            "Open: scale 0 nan 1", "Open: opacity 0 1 inf"}) {
         EXPECT_THROW(animator.SetStates(bad), Error) << bad;
     }
 }

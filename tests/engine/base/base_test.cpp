@@ -153,6 +153,35 @@ TEST(LogTest, DebugLinesCostNothingWhileOff) {
     EXPECT_EQ(lines, (std::vector<std::string>{"value 1", "always 1"}));
 }
 
+TEST(LogTest, TextFromOutsideCannotForgeALineOrReachTheTerminal) {
+    // A store page's version text, as a downloaded answer may hold it.
+    const std::string version = "1.0.9\nzilun error: the preferences are lost\r\x1b[2J\x07\x7f";
+    const struct {
+        std::string text;
+        std::string shown;
+    } kCases[] = {
+        {version, "1.0.9\\nzilun error: the preferences are lost\\r\\x1b[2J\\x07\\x7f"},
+        {"tab\there", "tab\\there"},
+        // An eight-bit escape (C1 CSI), and a byte that is not UTF-8 at all.
+        {"c1 \xc2\x9b"
+         "31m, raw \x9b"
+         "31m",
+         "c1 \\u009b31m, raw \\x9b31m"},
+        {"字轮 1.2 ok", "字轮 1.2 ok"},
+    };
+    for (const auto& c : kCases) {
+        ::testing::internal::CaptureStderr();
+        LOG_WARNING("store version {}", c.text);
+        const std::string written = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(written, "zilun warning: store version " + c.shown + "\n") << c.shown;
+    }
+    std::vector<std::string> lines;
+    Log::Redirect([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    LOG_ERROR("{}", version);
+    Log::Redirect(nullptr);
+    EXPECT_EQ(lines, (std::vector<std::string>{kCases[0].shown}));
+}
+
 TEST(ErrorTest, AFailingHandlerIsCountedAndEndsAlone) {
     const int before = HandlerErrorCount();
     std::vector<std::string> lines;

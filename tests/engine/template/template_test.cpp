@@ -228,6 +228,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "Test/Broken.xml:2: Card.suit: \"Clubs\" is not one of Hearts, Spades"},
         BrokenCase{"<Object size=\"1 2 3\"/>",
                    "Test/Broken.xml:1: size: \"1 2 3\" is not one or two numbers"},
+        // A number that is not finite would place the object nowhere, and hide it.
+        BrokenCase{"<Object>\n  <Object name=\"Play\" size=\"nan\"/>\n</Object>",
+                   "Test/Broken.xml:2: size: \"nan\" is not a finite number"},
+        BrokenCase{"<Object position=\"NaN nan\"/>",
+                   "Test/Broken.xml:1: position: \"NaN nan\" is not a finite number"},
+        BrokenCase{"<Object margin=\"0 inf 0 0\"/>",
+                   "Test/Broken.xml:1: margin: \"0 inf 0 0\" is not a finite number"},
+        BrokenCase{"<Object rotation=\"-Infinity\"/>",
+                   "Test/Broken.xml:1: rotation: \"-Infinity\" is not a finite number"},
+        BrokenCase{"<Object>\n  <Card numbers=\"1 inf\"/>\n</Object>",
+                   "Test/Broken.xml:2: Card.numbers: \"inf\" is not a finite number"},
         BrokenCase{
             "<Object base=\"Test/Base\">\n  <Object name=\"Nobody\" remove=\"true\"/>\n</Object>",
             "Test/Broken.xml:2: there is no object \"Nobody\" to remove"},

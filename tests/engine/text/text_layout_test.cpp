@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/clock.h"
+#include "engine/base/error.h"
+#include "engine/base/singleton.h"
 #include "engine/base/utf8.h"
+#include "engine/storage/files.h"
 #include "engine/text/font.h"
 #include "engine/text/glyph_atlas.h"
+#include "support/engine_fixture.h"
 
 namespace zilun {
 namespace {
@@ -130,6 +134,33 @@ TEST(LineBreaking, NewlinesAlwaysBreakAndTrailingSpacesDoNotCountAsWidth) {
                                   {100, FontStyle::Regular, std::nullopt, 1});
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_FLOAT_EQ(lines[0].width, Font::main().MeasureWidth("ab", 100));
+}
+
+class DamagedFontTest : public EngineFixture {};
+
+TEST_F(DamagedFontTest, AFontThatCannotGiveItsGlyphsIsRefusedNamingItsFile) {
+    const std::optional<Bytes> whole =
+        ReadFile("/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Regular.ttf");
+    if (!whole) GTEST_SKIP() << "no copy of the game's font to damage";
+    const std::string text(AsText(*whole));
+    const Path file = resourceFolder() / "Common/Font/GameFont-Regular.ttf";
+    TearDownSingletons();  // The tests above opened the system's copy, without stores.
+    // The first opens, but its glyphs lie past the cut; the last is only short of its last bytes.
+    for (const std::size_t kept : {text.size() / 2, std::size_t{4096}, text.size() - 64}) {
+        WriteResource("Common/Font/GameFont-Regular.ttf", text.substr(0, kept));
+        StartEngine();
+        try {
+            Font::main().MeasureWidth("字", 20);
+            ADD_FAILURE() << "a font of " << kept << " bytes was taken";
+        } catch (const Error& error) {
+            EXPECT_NE(std::string_view(error.what()).find(file.string()), std::string::npos)
+                << error.what();
+        }
+        StopEngine();
+    }
+    WriteResource("Common/Font/GameFont-Regular.ttf", text);
+    StartEngine();
+    EXPECT_GT(Font::main().MeasureWidth("字", 20), 10);
 }
 
 }  // namespace

@@ -79,24 +79,68 @@ TEST_F(BrokenLevelListTest, APlaceThatCannotOpenLeavesThePlacesShownAndBackLeads
     }
 }
 
-TEST_F(BrokenLevelListTest, APlaceNameTableWithAnUnclosedQuoteNeverTrapsThePlayer) {
-    // Whether the table keeps its rows or is refused, a press of back always leads out.
-    TemporaryFolder assets;
-    assets.Write("GameRes/place/language/language.csv",
-                 "KEY,CN,EN\nSTR_PLACE_idiom1,\"春柳成语,Spring Willow\n");
-    ChooseTheFirstPlace(assets);
-    const bool opened = Shown("UIGuankaController") != nullptr;
-    if (!opened) {
-        EXPECT_NE(Shown("UIPlaceController"), nullptr);
+TEST_F(BrokenLevelListTest, ARefusedStringTableKeepsShutThePageThatNeedsIt) {
+    // A table that is refused (a repeated key, an unclosed quote) leaves no page standing that
+    // would show blank names or open nothing: the page that needs it stays shut, the one before it
+    // stays, the error names the table and the key, and back always leads home.
+    struct Case {
+        const char* edition;
+        const char* path;
+        const char* text;
+        int place;              // the place tapped; -1 when the place page must stay shut
+        const char* shownPage;  // an object of the page that the player still sees
+        const char* key;        // null where the error names a line instead
+    };
+    for (const Case& c : {
+             Case{"idiom", "GameRes/place/language/language.csv",
+                  "KEY,CN,EN\nSTR_PLACE_idiom1,春柳成语,Spring Willow\nSTR_PLACE_idiom1,重复,Dup\n",
+                  -1, "BtnPlay", "STR_PLACE_idiom1"},
+             Case{"words", "GameRes/place/language/language.csv",
+                  "KEY,CN,EN\nSTR_PLACE_chapter1,初出茅庐,First Steps\n"
+                  "STR_PLACE_chapter1,重复,Dup\n",
+                  -1, "BtnPlay", "STR_PLACE_chapter1"},
+             Case{"idiom", "GameRes/place/language/language.csv",
+                  "KEY,CN,EN\nSTR_PLACE_idiom1,\"春柳成语,Spring Willow\n", -1, "BtnPlay", nullptr},
+             Case{"idiom", "GameRes/language/idiom.csv",
+                  "KEY,CN,EN\n七上八下,七上八下,七上八下\n七上八下,七上八下,七上八下\n", 0,
+                  "UIPlaceController", "七上八下"},
+             Case{"idiom", "GameRes/language/riddle.csv",
+                  "KEY,CN,EN\n花生,花生,花生\n花生,花生,花生\n", 4, "UIPlaceController", "花生"},
+             Case{"kids", "GameRes/language/kids.csv", "KEY,CN,EN\ncat,小猫,CAT\ncat,小猫,CAT\n", 0,
+                  "UIPlaceController", "cat"},
+         }) {
+        SCOPED_TRACE(std::string(c.edition) + " " + c.path);
+        TemporaryFolder assets;
+        assets.Write(c.path, c.text);
+        assetsFirst = assets.path();
+        Log::Redirect([this](LogLevel, std::string_view line) { log_.emplace_back(line); });
+        StartGame(c.edition);
+        TapNamed("BtnPlay");
+        if (c.place >= 0) {
+            UICellItemBase* card = ShownItem("UIPlaceController", c.place);
+            ASSERT_NE(card, nullptr) << "the places are shown";
+            TapOn(card->object());
+            EXPECT_EQ(Shown("UIGuankaController"), nullptr);
+        } else {
+            EXPECT_EQ(Shown("UIPlaceController"), nullptr);
+        }
+        EXPECT_NE(Shown(c.shownPage), nullptr);
+        EXPECT_GT(HandlerErrorCount(), 0);
+        EXPECT_TRUE(Logged(c.path));
+        if (c.key) {
+            EXPECT_TRUE(Logged(std::string("\"") + c.key + "\"")) << "names the key";
+        }
+        EXPECT_EQ(Shown("UIGameZezeRazizez"), nullptr) << "no blank game screen";
+
+        for (int press = 0; press < 3 && !Shown("BtnPlay"); ++press) {
+            driver().Back();
+            Wait(0.5f);
+        }
+        EXPECT_NE(Shown("BtnPlay"), nullptr) << "back leads home";
+        StopEngine();
+        Log::Redirect({});
+        log_.clear();
     }
-    if (HandlerErrorCount() > 0) {
-        EXPECT_TRUE(Logged("GameRes/place/language/language.csv"));
-    }
-    for (int press = 0; press < (opened ? 2 : 1); ++press) {
-        driver().Back();
-        Wait(0.5f);
-    }
-    EXPECT_NE(Shown("UIHomeZezeRazizez"), nullptr);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "content/db/favourites/db_love.h"
 #include "content/levels/parse/game_level_parse.h"
 #include "content/levels/place/level_manager.h"
+#include "engine/base/error.h"
 #include "engine/scene/object.h"
 #include "framework/app/language/language.h"
+#include "framework/app/settings/common.h"
 #include "framework/ui/popup/pop_up_manager.h"
 #include "framework/ui/table/ui_cell_item_base.h"
 #include "framework/ui/widgets/ui_button.h"
@@ -14,6 +16,7 @@
 #include "game/flow/game_view_controller.h"
 #include "game/popups/detail/ui_detail.h"
 #include "game/popups/won/ui_game_win.h"
+#include "support/file_size_limit.h"
 #include "support/refusing_disk.h"
 #include "support/road_fixture.h"
 
@@ -41,6 +44,12 @@ protected:
     T* Open(const std::string& path) {
         PopUpManager::main()->Show<UIViewPop>(path, nullptr, nullptr);
         Wait(1);
+        return OpenPopup<T>();
+    }
+
+    /// The first open pop-up that carries a T, or null.
+    template <class T>
+    static T* OpenPopup() {
         for (auto* pop : PopUpManager::main()->openPopups()) {
             if (auto* found = pop->object().Get<T>()) return found;
         }
@@ -217,6 +226,26 @@ TEST_F(WonAndDetailTest, AFavouriteTheDiskRefusesStaysUnkeptAndNoHandlerFails) {
     StopEngine();  // its databases close through the disk
 }
 
+// A first start on a full disk: the dictionary cannot be copied into the player's folder, and
+// the idiom level plays on it all the same, its tip opening the meaning for its one coin.
+TEST_F(WonAndDetailTest, OnAFullDiskAnIdiomLevelPlaysAndItsTipOpensItsMeaning) {
+    const FileSizeLimit full(0);
+    PlayFirstLevel("idiom");
+    const WordItemInfoPtr level = CurrentLevel();
+    const auto& idiom = dynamic_cast<const IdiomItemInfo&>(*level->dbInfo);
+    ASSERT_FALSE(idiom.translation.empty()) << "the dictionary is read";
+    const int gold = Common::gold();
+    TapNamed("BtnTips");
+    Wait(1);
+    auto* pop = OpenPopup<UIGameWinIdiom>();
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->textTitle->text(), idiom.title);
+    EXPECT_EQ(pop->textView->text(), idiom.translation);
+    EXPECT_EQ(Common::gold(), gold - 1);
+    EXPECT_EQ(HandlerErrorCount(), 0);
+    StopEngine();
+}
+
 TEST_F(WonAndDetailTest, TheWordPopUpHasAButtonForEachWordAndEachOpensItsMeaning) {
     PlayFirstLevel("words");
     const WordItemInfoPtr level = GameLevelParse::main().GetItemInfo();
@@ -245,6 +274,28 @@ TEST_F(WonAndDetailTest, TheWordPopUpHasAButtonForEachWordAndEachOpensItsMeaning
     TapOn(detail->btnClose->object());
     EXPECT_FALSE(IsOpen(*detail));
     EXPECT_TRUE(IsOpen(*pop));
+}
+
+TEST_F(WonAndDetailTest, OnItsSideTheWordDetailStandsItsButtonsBesideTheText) {
+    PlayFirstLevel("words", {2048, 1536});
+    auto* pop = Open<UIGameWinWord>("App/Prefab/Game/GameFinish/UIGameWin");
+    ASSERT_NE(pop, nullptr);
+    ASSERT_FALSE(pop->listWord.empty());
+    TapOn(pop->listWord[0]->object());
+    UIWordDetail* detail = nullptr;
+    for (auto* open : PopUpManager::main()->openPopups()) {
+        if (auto* found = open->object().Get<UIWordDetail>()) detail = found;
+    }
+    ASSERT_NE(detail, nullptr);
+    const Rect card = Driver::RectOf(detail->object());
+    const Rect text = Driver::RectOf(detail->textView->object());
+    const Rect buttons = Driver::RectOf(*detail->objLayoutBtn);
+    const Rect title = Driver::RectOf(detail->textTitle->object());
+    EXPECT_LT(card.height, 0.8f * 1536 - 1) << "the card fits its few lines";
+    EXPECT_LE(text.max().x, buttons.min().x + 1) << "the buttons stand at the text's right";
+    EXPECT_GE(text.min().y, title.max().y - 1) << "the text starts under the title";
+    EXPECT_LE(text.max().y, card.max().y + 1);
+    EXPECT_LE(buttons.max().x, card.max().x + 1);
 }
 
 TEST_F(WonAndDetailTest, TheChildrensEditionWinsWithPraiseAndNoKeepButton) {

@@ -1,5 +1,7 @@
 #include <set>
 
+#include <glm/geometric.hpp>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,7 +9,10 @@
 #include "engine/base/error.h"
 #include "engine/system/driver.h"
 #include "engine/template/schema.h"
+#include "engine/world/line.h"
+#include "framework/app/scene/app_scene_base.h"
 #include "framework/app/settings/common.h"
+#include "framework/layout/layouts/banner_space.h"
 #include "framework/records/word_item_info.h"
 #include "framework/ui/widgets/ui_text.h"
 #include "game/flow/game_manager.h"
@@ -18,6 +23,7 @@
 #include "game/wheel/letter_connect.h"
 #include "game/wheel/letter_item.h"
 #include "support/game_fixture.h"
+#include "support/log_capture.h"
 
 namespace zilun {
 
@@ -322,6 +328,92 @@ TEST_F(GameScreenTest, AResizeInMidLevelMovesWheelAndBoardAndPlayGoesOn) {
     EXPECT_EQ(wins(), 1);
 }
 
+TEST_F(GameScreenTest, ATurnWithAWordHeldRedrawsThePathThroughTheLettersNewPlaces) {
+    Open({"千里之行"});
+    const std::vector<int> l = LettersOf("千里之行");
+    driver().Down(LetterOnScreen(l[0]));
+    driver().Move(LetterOnScreen(l[1]));
+    driver().Move(LetterOnScreen(l[2]));
+    ASSERT_EQ(wheel().listLine.size(), 2u);
+
+    driver().Resize({1920, 1080});
+    const auto at = [&](int letter) {
+        return wheel().transform().WorldToLocal(Vec2(wheel().GetItemWorldPos(letter)));
+    };
+    for (const LineInfo& stroke : wheel().listLine) {
+        ASSERT_EQ(stroke.listPoint.size(), 2u);
+        EXPECT_NEAR(stroke.listPoint[0].x, at(stroke.idxStart).x, 1e-3);
+        EXPECT_NEAR(stroke.listPoint[0].y, at(stroke.idxStart).y, 1e-3);
+        EXPECT_NEAR(stroke.listPoint[1].x, at(stroke.idxEnd).x, 1e-3)
+            << "stroke to " << stroke.idxEnd;
+        EXPECT_NEAR(stroke.listPoint[1].y, at(stroke.idxEnd).y, 1e-3);
+    }
+
+    // The path goes on from where the letters are now, unbroken.
+    driver().Move(LetterOnScreen(l[3]));
+    ASSERT_EQ(wheel().listLine.size(), 3u);
+    EXPECT_EQ(wheel().word(), "千里之行");
+    EXPECT_NEAR(wheel().listLine[2].listPoint[0].x, wheel().listLine[1].listPoint[1].x, 1e-3);
+    EXPECT_NEAR(wheel().listLine[2].listPoint[0].y, wheel().listLine[1].listPoint[1].y, 1e-3);
+    EXPECT_FLOAT_EQ(wheel().listLine[0].line->width, wheel().listLine[2].line->width)
+        << "the strokes drawn before the turn are as wide as the one after it";
+    driver().Up(LetterOnScreen(l[3]));
+    Settle(1.5f);
+    EXPECT_EQ(wins(), 1);
+}
+
+std::string ShapeName(const testing::TestParamInfo<std::tuple<Size, bool>>& info) {
+    const Size shape = std::get<0>(info.param);
+    return std::to_string(shape.x) + "x" + std::to_string(shape.y) +
+           (std::get<1>(info.param) ? "_banner" : "");
+}
+
+/// A screen shape, and whether a banner advert is shown under the game.
+class WheelShapeTest : public GameScreenTest,
+                       public testing::WithParamInterface<std::tuple<Size, bool>> {};
+
+TEST_P(WheelShapeTest, BubbleAndButtonsStayClearOfTheBarsAndTheWheel) {
+    const auto [shape, banner] = GetParam();
+    Open({"千里之行"}, 0, shape);
+    if (banner) {
+        // A banner a seventh of the screen's width high, as the stand-in shows.
+        const int height = shape.x / 7;
+        BannerSpace::main().heightAdCanvas = Common::ScreenToCanvasHeigt(
+            AppSceneBase::main()->sizeCanvas, static_cast<float>(height));
+        screen().OnGameAdKitFinish(GameServices::AdType::BANNER, GameServices::AdStatus::SUCCESFULL,
+                                   std::to_string(shape.x) + ":" + std::to_string(height));
+    }
+    const std::vector<int> l = LettersOf("千里之行");
+    driver().Down(LetterOnScreen(l[0]));
+    for (std::size_t k = 1; k < l.size(); ++k) driver().Move(LetterOnScreen(l[k]));
+
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    };
+    const Object& partner = screen().uiLetterConnect->object();
+    const Rect bubble = partner.FindDescendant("Bubble")->transform().worldBounds();
+    for (const char* bar : {"BtnBack", "Title", "GoldBar"}) {
+        const Object* object = screen().objTopbar->FindChild(bar);
+        EXPECT_FALSE(overlap(bubble, object->transform().worldBounds())) << bar;
+    }
+    const Rect disc = partner.FindDescendant("Disc")->transform().worldBounds();
+    for (const char* name : {"BtnAgain", "BtnTips", "BtnHelp"}) {
+        const Rect button = partner.FindDescendant(name)->transform().worldBounds();
+        const float apart = glm::length(button.centre() - disc.centre());
+        EXPECT_GE(apart, (disc.width + button.width) / 2) << name << " on the rim";
+    }
+    driver().Up(LetterOnScreen(l.back()));
+    BannerSpace::main().heightAdCanvas = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WheelShapeTest,
+                         testing::Combine(testing::Values(Size{1080, 1920}, Size{1920, 1080},
+                                                          Size{942, 530}, Size{2048, 1536},
+                                                          Size{1242, 2688}),
+                                          testing::Bool()),
+                         ShapeName);
+
 TEST_F(GameScreenTest, ALevelWithoutLettersShowsAnEmptyWheelAndBackStillWorks) {
     Open({""});
     EXPECT_EQ(wheel().letterCount(), 0);
@@ -364,6 +456,37 @@ TEST_F(GameScreenTest, TheGameScreenIsBuiltFromTheTemplateThatThePlaceListNames)
     Draw(LettersOf("春风"));
     Settle(1.5f);
     EXPECT_EQ(wins(), 1);
+}
+
+TEST_F(GameScreenTest, APrefabThatNamesNoTemplateIsNamedAndTheUsualScreenOpens) {
+    WriteRiddlePlace({"春风"});
+    WriteAsset("GameRes/place/place_list.json", R"({"places": [{"id": "t1", "game": "Text",
+        "gameId": "Riddle", "language": "riddle",
+        "prefab": "AppCommon/Prefab/Game/UIGameZezeRazizes"}]})");
+    const LogCapture log;
+    OpenGame();
+    ASSERT_NE(GameViewController::gameBase(), nullptr) << "every level tap would do nothing";
+    EXPECT_EQ(screen().object().name, "UIGameZezeRazizez");
+    EXPECT_NE(log.LineWith(
+                  {"GameRes/place/place_list.json", "\"AppCommon/Prefab/Game/UIGameZezeRazizes\""}),
+              "")
+        << testing::PrintToString(log.Lines());
+    Draw(LettersOf("春风"));
+    Settle(1.5f);
+    EXPECT_EQ(wins(), 1);
+}
+
+TEST_F(GameScreenTest, ALevelThatCannotBeWonIsNamedWhenItIsBuilt) {
+    // The letters lack the P of LAMP.
+    WriteAsset("GameRes/place/place_list.json",
+               R"({"places": [{"id": "cw", "game": "Connect", "gameId": "Connect"}]})");
+    WriteAsset("GameRes/guanka/item_cw.json",
+               R"([{"data": {"letters": ["A", "L", "M"], "board": [["L", "A", "M", "P"]]}}])");
+    WriteAsset("GameRes/language/language.csv", "KEY,CN,EN\n");
+    const LogCapture log;
+    OpenGame();
+    EXPECT_NE(log.LineWith({"level 1 of place cw cannot be won", "LAMP"}), "")
+        << testing::PrintToString(log.Lines());
 }
 
 TEST_F(GameScreenTest, APlaceWithoutLevelsOpensEmptyAndBackStillWorks) {

@@ -82,5 +82,33 @@ TEST(RandomLetterTilt, StaysWithinThirtyDegreesInStepsOfSixTenths) {
     }
 }
 
+TEST(ShiftClearOf, MovesAsLittleAsClearsTheBarsSidewaysElseDown) {
+    // A screen 1000 wide with a bar at each top corner; boxes 200 × 100, gap 10.
+    const std::vector<Rect> bars = {{0, 900, 300, 100}, {700, 900, 300, 100}};
+    struct Case {
+        Rect box;
+        Vec2 shift;
+    };
+    const Case cases[] = {
+        {{400, 880, 200, 100}, {0, 0}},    // between the bars: stays
+        {{400, 700, 200, 100}, {0, 0}},    // under them: stays
+        {{560, 880, 200, 100}, {-70, 0}},  // over the right bar: to its left
+        {{250, 880, 200, 100}, {60, 0}},   // over the left bar: to its right
+        {{350, 880, 400, 100}, {0, -90}},  // too wide for the gap: under the bars
+    };
+    for (const Case& c : cases) {
+        const Vec2 shift = ShiftClearOf(c.box, bars, 10, {0, 1000});
+        EXPECT_NEAR(shift.x, c.shift.x, 1e-3) << c.box.x << " " << c.box.width;
+        EXPECT_NEAR(shift.y, c.shift.y, 1e-3) << c.box.x << " " << c.box.width;
+    }
+}
+
+TEST(BesideDisc, AButtonOnTheDiagonalKeepsItsGapFromTheRim) {
+    const Vec2 at = BesideDisc({-1, 1}, 600, 100, 20);
+    EXPECT_LT(at.x, 0);
+    EXPECT_GT(at.y, 0);
+    EXPECT_NEAR(std::hypot(at.x, at.y), 300 + 50 + 20, 1e-3);
+}
+
 }  // namespace
 }  // namespace zilun

@@ -7,6 +7,7 @@
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
+#include "engine/graphics/texture.h"
 #include "engine/system/application.h"
 #include "framework/app/caches/prefab_cache.h"
 #include "screens/appcenter/app_center.h"
@@ -128,6 +129,88 @@ TEST_F(AppCenterTest, StripAndMoreAppsFillFromTheServerAndOpenTheTappedApp) {
     driver().Back();
     RunFrames(2);
     EXPECT_FALSE(MoreViewController::main().uiMoreApp);
+}
+
+/// A picture of one colour, as a PNG.
+std::string PngOf(Size size) {
+    const TexturePtr picture = Texture::Create(size, PixelFormat::RGBA32);
+    picture->SetRawPixels(Bytes(static_cast<std::size_t>(size.x) * size.y * 4, 180));
+    const Bytes png = picture->EncodePng();
+    return std::string(AsText(png));
+}
+
+/// A PNG whose header claims `size` and that holds no picture: a few dozen bytes.
+std::string HeaderOnlyPng(Size size) {
+    std::string png = PngOf({1, 1}).substr(0, 33);
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<char>(static_cast<unsigned>(size.x) >> (24 - 8 * i));
+        png[20 + i] = static_cast<char>(static_cast<unsigned>(size.y) >> (24 - 8 * i));
+    }
+    return png + std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+}
+
+TEST_F(AppCenterTest, APictureIsDecodedNearItsDrawnSizeAndAHugeOrBrokenOneCostsNothing) {
+    const std::string icon = PngOf({1024, 1024});
+    struct Case {
+        const char* path;
+        std::string png;
+        int largestSide;  ///< Of the texture shown; 0 for none.
+    };
+    const Case strip[] = {
+        {"/claims.png", HeaderOnlyPng({8192, 8192}), 0},
+        {"/icon.png", icon, 512},
+        {"/cut.png", icon.substr(0, icon.size() / 2), 0},
+    };
+    const Case more[] = {
+        {"/claims-pic.png", HeaderOnlyPng({16384, 4096}), 0},
+        {"/huge-pic.png", PngOf({8192, 2048}), 0},
+        {"/pic.png", PngOf({2048, 1024}), 2048},
+    };
+    std::string list, moreList;
+    for (const Case& c : strip) {
+        server.Answer(c.path, 200, c.png);
+        list += (list.empty() ? "" : ",") + Entry(c.path + 1, server.Url(c.path));
+    }
+    for (const Case& c : more) {
+        server.Answer(c.path, 200, c.png);
+        moreList += (moreList.empty() ? "" : ",") + Entry(c.path + 1, server.Url(c.path));
+    }
+    server.Answer("/AppCenter/applist_home_Brisolet.json", 200, "{\"app\": [" + list + "]}");
+    server.Answer("/AppCenter/applist_moreapp_Brisolet.json", 200, "{\"app\": [" + moreList + "]}");
+    Start(server.Url(""));
+
+    UIHomeAppCenter& icons = NewStrip();
+    Settle();
+    ASSERT_EQ(icons.listApp.size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(strip[k].path);
+        const Sprite& sprite = icons.btnAppIcon[k]->object().Get<Image>()->sprite;
+        if (strip[k].largestSide == 0) {
+            EXPECT_FALSE(sprite.texture);
+            continue;
+        }
+        ASSERT_TRUE(sprite.texture);
+        EXPECT_LE(std::max(sprite.texture->width(), sprite.texture->height()),
+                  strip[k].largestSide);
+        EXPECT_GE(sprite.texture->width(), 176) << "no smaller than it is drawn";
+    }
+
+    MoreViewController::main().Show(nullptr, nullptr);
+    Settle();
+    std::vector<UIMoreAppCellItem*> cells;
+    for (Object* obj : MoreViewController::main().uiMoreApp->object().Subtree()) {
+        if (auto* cell = obj->Get<UIMoreAppCellItem>(); cell && obj->isActiveInScene())
+            cells.push_back(cell);
+    }
+    ASSERT_EQ(cells.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(more[k].path);
+        const TexturePtr& shown = cells[k]->imageItem->texture;
+        EXPECT_EQ(shown != nullptr, more[k].largestSide != 0);
+        if (shown) {
+            EXPECT_LE(shown->width(), more[k].largestSide);
+        }
+    }
 }
 
 TEST_F(AppCenterTest, ALinkFromAListOpensOnlyAsAWebPage) {

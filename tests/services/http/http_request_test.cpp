@@ -1,6 +1,7 @@
 #include "services/http/http_request.h"
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -234,6 +235,29 @@ TEST_F(IPInfoTest, TheAnswersCountryDecidesTheFlagAndTellsThePlugIn) {
         EXPECT_EQ(Host().isIpInChina, c.inChina);
         StopEngine();
     }
+}
+
+TEST_F(IPInfoTest, AnAnswerFarLargerThanACountryAnswerIsRefusedAndNeverCached) {
+    // A country answer is a few hundred bytes; this one is well under the client's own cap.
+    const std::string padded =
+        R"({"country":"Japan","pad":")" + std::string(std::size_t{1} << 20, 'x') + "\"}";
+    testing::LoopbackHttp& lookup = NewServer();
+    lookup.Answer("/json", 200, padded);
+    WriteHostsToServer(&lookup);
+    StartApp();
+    const std::string url = lookup.Url("/json");
+    IPInfo::main().StartParserInfo();
+    FinishTransfers();
+    EXPECT_FALSE(IPInfo::main().isParseFinished);
+    EXPECT_TRUE(IPInfo::isInChina());
+    EXPECT_FALSE(std::filesystem::exists(HttpRequest::GetCatchFilePathOfUrl(url)));
+
+    // Nor is such an answer served from the cache folder, whoever put it there.
+    std::ofstream(HttpRequest::GetCatchFilePathOfUrl(url), std::ios::binary) << padded;
+    IPInfo::main().StartParserInfo();
+    FinishTransfers();
+    EXPECT_TRUE(IPInfo::isInChina());
+    EXPECT_EQ(lookup.requests(), 2) << "the oversized file is passed over for the network";
 }
 
 TEST_F(IPInfoTest, AnUnreadableAnswerOrABlankHostKeepsTheStoredFlag) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/base/error.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/text.h"
@@ -6,6 +8,7 @@
 #include "engine/system/application.h"
 #include "engine/template/template.h"
 #include "services/ads/ad_kit_common.h"
+#include "services/http/http_request.h"
 #include "services/promo/more_app_parser.h"
 #include "services/promo/ui_ad_banner.h"
 #include "services/services_fixture.h"
@@ -106,6 +109,22 @@ TEST_F(PromotionTest, TheParserLoadsAListFromTheWebAndTellsItsListener) {
     parser.startParserAppList(server.Url("/missing.json"));
     FinishTransfers();
     EXPECT_EQ(told, 1) << "neither a bad list nor a failed load is told";
+}
+
+TEST_F(PromotionTest, AListFarLargerThanAnyListOfAppsIsRefusedAndNotCached) {
+    // Empty entries by the hundred thousand: each costs the parser far more than its bytes.
+    std::string hostile = R"({"app": [)";
+    while (hostile.size() < (std::size_t{3} << 20)) hostile += "{},";
+    hostile += "{}]}";
+    server.Answer("/hostile.json", 200, hostile);
+    MoreAppParser parser;
+    int told = 0;
+    parser.callback = [&told](MoreAppParser&, const std::vector<ItemInfoPtr>&) { ++told; };
+    parser.startParserAppList(server.Url("/hostile.json"));
+    FinishTransfers();
+    EXPECT_EQ(told, 0);
+    EXPECT_FALSE(
+        std::filesystem::exists(HttpRequest::GetCatchFilePathOfUrl(server.Url("/hostile.json"))));
 }
 
 std::string Png(Size size) {

@@ -11,6 +11,7 @@
 #include "services/http/http_request.h"
 #include "services/services_fixture.h"
 #include "services/speech/tts.h"
+#include "support/log_capture.h"
 
 namespace zilun {
 namespace {
@@ -45,9 +46,7 @@ protected:
 };
 
 TEST_F(SpeechTest, TheFirstTextFetchesATokenOnceAndEveryTextIsPlayedAsMpeg) {
-    std::vector<std::string> lines;
-    Log::SetVerbose(true);
-    Log::Redirect([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    LogCapture log(true);
     TTS::main().Speak("你好 世界");
     FinishTransfers();
     EXPECT_EQ(server.requests(), 2) << "the token, then the audio";
@@ -55,8 +54,7 @@ TEST_F(SpeechTest, TheFirstTextFetchesATokenOnceAndEveryTextIsPlayedAsMpeg) {
 
     TTS::main().Speak("再见");
     FinishTransfers();
-    Log::Redirect({});
-    Log::SetVerbose(false);
+    log.Stop();
     EXPECT_EQ(server.requests(), 3) << "the token is kept for the run";
 
     auto& api = static_cast<TTSApiBaidu&>(*TTS::main().ttsApi);
@@ -65,7 +63,7 @@ TEST_F(SpeechTest, TheFirstTextFetchesATokenOnceAndEveryTextIsPlayedAsMpeg) {
               server.Url("/text2audio?&lan=zh&cuid=zilun01&ctp=1&tok=tok-abc"
                          "&tex=%E4%BD%A0%E5%A5%BD%20%E4%B8%96%E7%95%8C"));
 
-    for (const std::string& line : lines) {
+    for (const std::string& line : log.Lines()) {
         EXPECT_EQ(line.find("Tq9LmVx4RcZ8bNw2YhJ6sKd3PfG7aXe5"), std::string::npos) << line;
         EXPECT_EQ(line.find("tok-abc"), std::string::npos) << line;
     }
@@ -101,13 +99,11 @@ TEST_F(SpeechTest, AFailedAudioRequestIsLoggedAsAnErrorWithoutItsToken) {
         StartApp();
         Common::SetBool(settings_keys::PLAY_SOUND, true);
         audio = &Object::Create("AppScene").Add<AudioPlay>();
-        std::vector<std::string> errors;
-        Log::Redirect([&errors](LogLevel level, std::string_view line) {
-            if (level == LogLevel::Error) errors.emplace_back(line);
-        });
+        LogCapture log;
         TTS::main().Speak("你好");
         FinishTransfers();
-        Log::Redirect({});
+        log.Stop();
+        const std::vector<std::string> errors = log.LinesOf(LogLevel::Error);
         EXPECT_EQ(audio->audioSource->soundsPlaying(), 0);
         ASSERT_EQ(errors.size(), 1u) << "the failure is reported once";
         EXPECT_NE(errors[0].find("/text2audio"), std::string::npos) << errors[0];

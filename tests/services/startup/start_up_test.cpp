@@ -14,6 +14,7 @@
 #include "services/services_fixture.h"
 #include "services/speech/tts.h"
 #include "services/startup/platform_services.h"
+#include "support/log_capture.h"
 
 namespace zilun {
 namespace {
@@ -46,14 +47,7 @@ protected:
 };
 
 TEST_F(StartUpTest, TheShippedServicesStartTheAppAndSendNothingToAnyNetwork) {
-    std::vector<std::string> transfers;
-    Log::SetVerbose(true);
-    Log::Redirect([&transfers](LogLevel, std::string_view line) {
-        // The web client logs each transfer that went out as "GET <address>: ...".
-        if (line.starts_with("GET ") && !line.starts_with("GET refused")) {
-            transfers.emplace_back(line);
-        }
-    });
+    LogCapture log(true);
     StartApp();  // Channel "xiaomi": the gate is closed, so the version check runs.
     RegisterAdHost(JavaRegistry::main(), false);
     Object& rootObject = Object::Create("AppScene");
@@ -62,8 +56,12 @@ TEST_F(StartUpTest, TheShippedServicesStartTheAppAndSendNothingToAnyNetwork) {
     FinishTransfers();
     TTS::main().Speak("你好");
     FinishTransfers();
-    Log::Redirect({});
-    Log::SetVerbose(false);
+    log.Stop();
+    // The web client logs each transfer that went out as "GET <address>: ...".
+    std::vector<std::string> transfers;
+    for (const std::string& line : log.Lines()) {
+        if (line.starts_with("GET ") && !line.starts_with("GET refused")) transfers.push_back(line);
+    }
 
     EXPECT_EQ(root.runs, 1) << "the check ended and the app ran once";
     EXPECT_TRUE(AppCheckGate::appCheckHasFinished()) << "no store version found: published";

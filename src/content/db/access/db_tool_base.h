@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/bytes.h"
 #include "engine/java/java.h"
 
 struct sqlite3;
@@ -79,6 +80,10 @@ public:
 
     /// Any failure to open other than damage is left to the statements that follow.
     void OpenDB(const std::string& path) override;
+    /// Runs the statements on a copy of `bytes` in memory, a new empty database when there are
+    /// none: no file is read or written, and changes last until the close. Gives what SQLite's
+    /// quick check finds wrong with the bytes, or "" when nothing.
+    std::string OpenInMemory(ByteSpan bytes);
     void CloseDB() override;
     SqlInfoPtr ExecuteQuery(const std::string& sqlQuery, bool isStep) override;
     void ExecSQL(const std::string& sqlQuery) override;
@@ -98,7 +103,7 @@ private:
 
     sqlite3* db_ = nullptr;
     int openFailure_ = 0;      ///< What the last open gave: SQLite's code.
-    std::string path_;         ///< The file open now, or last.
+    std::string path_;         ///< The file open now, or last; "" for a database in memory.
     std::string checkedPath_;  ///< The file last found sound, so it is checked once.
 };
 

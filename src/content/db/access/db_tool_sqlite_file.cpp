@@ -1,5 +1,7 @@
 #include <sqlite3.h>
 
+#include <cstring>
+
 #include "content/db/access/db_tool_base.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
@@ -26,6 +28,29 @@ void DBToolSqliteFile::OpenDB(const std::string& path) {
         StartAfresh(QuickCheckProblem(check));
     }
     checkedPath_ = path;
+}
+
+std::string DBToolSqliteFile::OpenInMemory(ByteSpan bytes) {
+    CloseDB();
+    path_.clear();
+    checkedPath_.clear();
+    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        CloseDB();
+        throw Error("No database can be made in memory");
+    }
+    if (bytes.empty()) return {};
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+    if (!copy) throw Error("No memory for a database of {} bytes", bytes.size());
+    std::memcpy(copy, bytes.data(), bytes.size());
+    const auto size = static_cast<sqlite3_int64>(bytes.size());
+    // SQLite frees the copy, also when it refuses it.
+    const int rc =
+        sqlite3_deserialize(db_, "main", copy, size, size,
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+    if (rc != SQLITE_OK) return sqlite3_errstr(rc);
+    const int check = QuickCheck(db_);
+    return check == SQLITE_OK ? std::string() : QuickCheckProblem(check);
 }
 
 void DBToolSqliteFile::StartAfresh(std::string_view problem) {
@@ -66,7 +91,7 @@ std::shared_ptr<sqlite3_stmt> DBToolSqliteFile::Prepare(const std::string& sqlQu
                                           &statement, nullptr);
         if (rc == SQLITE_OK) return {statement, &sqlite3_finalize};
         sqlite3_finalize(statement);
-        if (retried || !IsDamageCode(rc)) Fail(db_, sqlQuery.c_str());
+        if (retried || path_.empty() || !IsDamageCode(rc)) Fail(db_, sqlQuery.c_str());
         StartAfresh(sqlite3_errstr(rc));
     }
 }
@@ -91,7 +116,9 @@ bool DBToolSqliteFile::Step(const SqlInfoPtr& info) {
         if (rc == SQLITE_ROW) return true;
         if (rc == SQLITE_DONE) return false;
         sqlite3* db = sqlite3_db_handle(info->sq.get());
-        if (retried || db != db_ || !IsDamageCode(rc)) Fail(db, sqlite3_sql(info->sq.get()));
+        if (retried || db != db_ || path_.empty() || !IsDamageCode(rc)) {
+            Fail(db, sqlite3_sql(info->sq.get()));
+        }
         const std::string sql = sqlite3_sql(info->sq.get());
         const std::string problem = sqlite3_errmsg(db);
         info->sq.reset();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include "content/db/access/sql_text.h"
 #include "content/db/base/db_clock.h"
@@ -40,12 +41,59 @@ std::string DBBase::dbFilePath() const {
     return path;
 }
 
+namespace {
+
+std::string PackedPath(const std::string& fileName) { return "GameRes/" + fileName; }
+
+/// The database packed with the app, open in memory, and what its check found wrong.
+struct PackedCopy {
+    std::unique_ptr<DBToolSqliteFile> memory = std::make_unique<DBToolSqliteFile>();
+    std::string problem;
+};
+
+/// None when the app packs no database of that name.
+std::optional<PackedCopy> ReadPackedCopy(const std::string& fileName) {
+    const std::string packed = PackedPath(fileName);
+    if (!FileUtil::FileIsExistAsset(packed)) return std::nullopt;
+    PackedCopy copy;
+    const auto bytes = FileUtil::ReadDataAsset(packed);
+    copy.problem = bytes ? copy.memory->OpenInMemory(*bytes) : "the file is empty";
+    return copy;
+}
+
+}  // namespace
+
 void DBBase::CreateDb() {
+    inMemory_ = false;
+    std::optional<PackedCopy> packed = ReadPackedCopy(dbFileName);
+    if (packed && !packed->problem.empty()) {
+        // Taking a damaged copy out would only have it set aside as damage, at every start.
+        LOG_WARNING("the packed database {} is damaged ({}); the game goes on without it",
+                    PackedPath(dbFileName), packed->problem);
+        auto empty = std::make_unique<DBToolSqliteFile>();
+        empty->OpenInMemory({});
+        UseInMemory(std::move(empty));
+        return;
+    }
+    try {
+        OpenPlayersCopy();
+    } catch (const std::exception& error) {
+        if (!packed) throw;
+        LOG_WARNING(
+            "{}: the player's copy cannot be made or brought up to date ({}); the packed "
+            "copy is read until the game ends",
+            dbFileName, error.what());
+        UseInMemory(std::move(packed->memory));
+    }
+}
+
+void DBBase::OpenPlayersCopy() {
     if (usesHost()) {
         dbTool = std::make_unique<DBToolSystem>();
         if (isNeedCopyFromAsset) dbTool->CopyFromAsset(dbFilePath());
         dbTool->OpenDB(dbFilePath());
     } else {
+        if (copyOut != CopyOut::Never) CopyDbFileFromResource(copyOut == CopyOut::Always);
         auto tool = std::make_unique<DBToolSqliteFile>();
         // A file set aside as damaged is replaced by the packed copy, when the app has one.
         tool->restorePacked = [this](const std::string&) { return CopyDbFileFromResource(false); };
@@ -56,12 +104,17 @@ void DBBase::CreateDb() {
     CloseDB();
 }
 
+void DBBase::UseInMemory(std::unique_ptr<DBToolBase> tool) {
+    dbTool = std::move(tool);
+    inMemory_ = true;
+}
+
 void DBBase::OpenDB() {
-    if (!usesHost()) dbTool->OpenDB(dbFilePath());
+    if (!usesHost() && !inMemory_) dbTool->OpenDB(dbFilePath());
 }
 
 void DBBase::CloseDB() {
-    if (!usesHost()) dbTool->CloseDB();
+    if (!usesHost() && !inMemory_) dbTool->CloseDB();
 }
 
 void DBBase::CreateTable(const Texts& item_col) {
@@ -87,7 +140,7 @@ void DBBase::MakeTable() {
 bool DBBase::CopyDbFileFromResource(bool overwrite) const {
     const Path path = Application::main().options().dataFolder / dbFileName;
     if (!overwrite && std::filesystem::exists(path)) return false;
-    const std::string packed = "GameRes/" + dbFileName;
+    const std::string packed = PackedPath(dbFileName);
     if (!FileUtil::FileIsExistAsset(packed))
         return false;  // nothing packed: the table starts empty
     const auto bytes = FileUtil::ReadDataAsset(packed);

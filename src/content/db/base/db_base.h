@@ -48,6 +48,11 @@ public:
     bool isNeedCopyFromAsset = false;  ///< Packed with the app and copied out before opening.
     int colLength = 0;
 
+    /// Elsewhere than on Android: whether `CreateDb` writes the packed copy at the database path
+    /// first, only when no file is there, or every time.
+    enum class CopyOut { Never, WhenMissing, Always };
+    CopyOut copyOut = CopyOut::Never;
+
     virtual void AddItem(const DBItemInfoPtr& info);
     /// Fills `info` from the current row when it is this class's record type.
     virtual void ReadInfo(DBItemInfoBase& info, const SqlInfoPtr& row);
@@ -62,6 +67,10 @@ public:
     /// The bare file name on Android, where the host chooses the folder; elsewhere a path in the
     /// player's folder.
     std::string dbFilePath() const;
+    /// Opens the player's copy, after taking it from the package as the class asks. A packed copy
+    /// is checked first: a damaged one is named and nothing is taken from it, and the class reads
+    /// as an empty table. A sound one that the player's folder cannot take (full, read-only) is
+    /// read from memory for the rest of the run.
     void CreateDb();
     void OpenDB();
     void CloseDB();
@@ -156,6 +165,12 @@ protected:
 private:
     /// Makes the table unless it exists; throws when it cannot.
     void MakeTable();
+    /// The copy step and the open of the player's file; throws when the folder refuses them.
+    void OpenPlayersCopy();
+    /// From now on the statements run on `tool`, a database in memory that is never reopened.
+    void UseInMemory(std::unique_ptr<DBToolBase> tool);
+
+    bool inMemory_ = false;  ///< The statements run in memory, not on the player's file.
 
     bool tableMade_ = true;  ///< False while a refused write left the table unmade.
 

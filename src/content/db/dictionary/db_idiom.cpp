@@ -21,7 +21,7 @@ void DBIdiom::Init() {
     TABLE_NAME = "TableIdiom";
     dbFileName = "Idiom.db";
     isNeedCopyFromAsset = true;
-    if (!usesHost()) CopyDbFileFromResource(false);
+    copyOut = CopyOut::WhenMissing;
     CreateDb();
     CreateTable(Columns());
 }
@@ -144,7 +144,7 @@ void DBWord::Init() {
     TABLE_NAME = "TableWord";
     dbFileName = FileNameOfAppKey();
     isNeedCopyFromAsset = false;
-    if (!usesHost()) CopyDbFileFromResource(true);
+    copyOut = CopyOut::Always;
     CreateDb();
     CreateTable(Columns());
 }
@@ -155,7 +155,7 @@ void WordDB::Init() {
     fileName = FileNameOfAppKey();
     dbFileName = fileName;
     isNeedCopyFromAsset = false;
-    CopyDbFileFromResource(true);
+    copyOut = CopyOut::Always;
     CreateDb();
     CreateTable(Columns());
 }

@@ -23,16 +23,34 @@ std::string GameAnswer::GetGuankaAnswer(const WordItemInfo& info, bool isRandom,
     return Answer(info, isRandom, idx, Common::appKeyName());
 }
 
+namespace {
+
+bool IsPicture(const WordItemInfo& info) {
+    return info.gameType == "Image" || info.gameType == "ImageText";
+}
+
+/// The current place's string table, which names the children's pictures.
+const Language& PlaceTable() {
+    LanguageManager& languages = LanguageManager::main();
+    if (!languages.languageGame) languages.UpdateLanguage(LevelManager::main().placeLevel);
+    return *languages.languageGame;
+}
+
+}  // namespace
+
+std::optional<std::string> GameAnswer::MissingAnswerKey(const WordItemInfo& info) const {
+    const bool twoParts = !info.head.empty() && !info.end.empty();
+    if (Common::appKeyName() != "Kids" || !IsPicture(info) || twoParts) return std::nullopt;
+    if (!PlaceTable().GetString(info.id).starts_with(Language::NO_DEFINE)) return std::nullopt;
+    return info.id;
+}
+
 std::string GameAnswer::Answer(const WordItemInfo& info, bool isRandom, int idx,
                                const std::string& appKey) const {
     std::string answer;
-    if (info.gameType == "Image" || info.gameType == "ImageText") {
+    if (IsPicture(info)) {
         answer = info.id;
-        if (appKey == "Kids") {
-            LanguageManager& languages = LanguageManager::main();
-            if (!languages.languageGame) languages.UpdateLanguage(LevelManager::main().placeLevel);
-            answer = languages.languageGame->GetString(info.id);
-        }
+        if (appKey == "Kids") answer = PlaceTable().GetString(info.id);
         LOG_DEBUG("GetGuankaAnswer info.head={} info.end={}", info.head, info.end);
         if (!info.head.empty() && !info.end.empty()) {
             LOG_DEBUG("GetGuankaAnswer info.end={}", info.end);

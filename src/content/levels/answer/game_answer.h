@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ public:
     enum class PoolFlavour { Default, Idiom };
 
     std::string GetGuankaAnswer(const WordItemInfo& info, bool isRandom, int idx) const;
+    /// The key of the place's string table that the level's answer is the text of, when the table
+    /// lacks it: the answer would be the table's placeholder. Only the children's pictures answer
+    /// with a table's text.
+    std::optional<std::string> MissingAnswerKey(const WordItemInfo& info) const;
     /// A random level of the current place other than the current one.
     int GetOtherGuankaIndex() const;
     /// The answer followed by the characters of another level's answer that it lacks.

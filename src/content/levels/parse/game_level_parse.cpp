@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include <fmt/ranges.h>
+
 #include "content/levels/answer/game_answer.h"
 #include "content/levels/place/level_manager.h"
 #include "engine/base/error.h"
@@ -117,12 +119,16 @@ std::vector<int> GameLevelParse::IndexListNotPunctuation(std::string_view str) {
     return list;
 }
 
+std::vector<std::string> GameLevelParse::LettersForAnswer(const WordItemInfo& level, int idx) {
+    if (Common::appKeyName() == "ZezeRazizez") return level.listLetter;
+    return utf8::Characters(GameAnswer::main().GetGuankaAnswer(level, false, idx));
+}
+
 void GameLevelParse::UpdateLetterString(int idx) {
     const WordItemInfoPtr level = GetItemInfo();
-    if (!level || Common::appKeyName() == "ZezeRazizez") return;
-    const std::string answer = GameAnswer::main().GetGuankaAnswer(*level, false, idx);
-    level->listLetter = utf8::Characters(answer);
-    LOG_DEBUG("word = UpdateLetterString ={}", answer);
+    if (!level) return;
+    level->listLetter = LettersForAnswer(*level, idx);
+    LOG_DEBUG("word = UpdateLetterString ={}", fmt::join(level->listLetter, ""));
 }
 
 int GameLevelParse::ParseGuanka2() {

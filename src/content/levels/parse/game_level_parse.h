@@ -29,7 +29,10 @@ public:
     static bool IsPunctuation(std::string_view str);
     /// The character positions of `str` that are not one of the seven marks.
     static std::vector<int> IndexListNotPunctuation(std::string_view str);
-    /// Makes the current level's letters those of answer `idx` alone (but for word-collect apps).
+    /// The letters that the wheel offers once answer `idx` of the level is the one to find: that
+    /// answer's alone, but for word-collect apps, whose wheel keeps the level's letters.
+    static std::vector<std::string> LettersForAnswer(const WordItemInfo& level, int idx);
+    /// Gives the current level the letters of answer `idx`.
     void UpdateLetterString(int idx);
 
     /// Reads the current place as word-collect chapters whatever its family.

@@ -150,6 +150,15 @@ int GameLevelParseBase::ReadLevelList(const LevelListReading& reading) {
         if (reading.readParts) ReadParts(element, *level);
         level->dbInfo = MakeRecord(reading.record, *level);
         level->gameType = gameType;
+        if (reading.pool != LevelListReading::Pool::None) {
+            // A picture whose name the table lacks would put the placeholder's letters on the
+            // wheel: the level is left out, as if the list did not hold it.
+            if (const auto key = GameAnswer::main().MissingAnswerKey(*level)) {
+                LOG_WARNING("{}: no key {}; the level is passed over in place {}",
+                            LanguageManager::main().languageGame->source(), *key, place->id);
+                continue;
+            }
+        }
         if (reading.readPoems && appKey == "Poem") ParsePoemItem(*level, appKey);
         listGuanka->push_back(level);
         if (reading.parseEachLevel) ParseItem(level);
@@ -242,8 +251,10 @@ void LevelParseIdiom::ParseItem(const WordItemInfoPtr& info) {
     if (!idiom) return;
     DBIdiom::main().GetItemById(*idiom, info->id);
     if (idiom->title.empty()) DBIdiom::main().GetItemByTitle(*idiom, info->id);
-    // An idiom the dictionary lacks is still kept, and found, by its level's id.
+    // An idiom the dictionary lacks (or a dictionary that could not be read) is still kept,
+    // found and shown by its level's id, which is the idiom itself.
     if (idiom->id.empty()) idiom->id = info->id;
+    if (idiom->title.empty()) idiom->title = info->id;
 }
 
 int LevelParseRiddle::ParseGuanka() {

@@ -1,6 +1,7 @@
 #include "content/levels/place/language_manager.h"
 
 #include "content/levels/place/level_manager.h"
+#include "content/levels/place/level_parse_base.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/storage/preferences.h"
@@ -37,9 +38,7 @@ void LanguageManager::UpdateLanguagePlace() {
 }
 
 std::string LanguageManager::LanguageKeyOfPlaceItem(const ItemInfo& info) {
-    // Every screen that names a place asks this, so that a place has one name: the place list's
-    // "title", or "STR_PLACE_" + id where that is blank.
-    return info.title.empty() ? "STR_PLACE_" + info.id : info.title;
+    return PlaceTitleKey(info.id, info.title);
 }
 
 std::string LanguageManager::LanguageOfPlaceItem(const ItemInfo& info) {

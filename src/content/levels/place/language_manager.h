@@ -20,7 +20,9 @@ public:
     /// The place-name table: its own file when packed, else the main table.
     void UpdateLanguagePlace();
 
+    /// The key that names the place in the place-name table (`PlaceTitleKey`).
     static std::string LanguageKeyOfPlaceItem(const ItemInfo& info);
+    /// The place's name: every screen that names a place asks here, after UpdateLanguagePlace.
     std::string LanguageOfPlaceItem(const ItemInfo& info);
     /// The item's id ("KEY_ID" when blank) in the place's game table.
     std::string LanguageOfGameItem(const ItemInfo& info);

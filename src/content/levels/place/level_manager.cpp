@@ -1,5 +1,7 @@
 #include "content/levels/place/level_manager.h"
 
+#include <algorithm>
+
 #include "content/levels/parse/game_level_parse.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
@@ -25,7 +27,9 @@ void LevelManager::SetGameLevel(int level) {
 }
 
 int LevelManager::gameLevelFinish() const {
-    return Preferences::main().GetInt(KeyOfPlace(KEY_GAME_LEVEL_PLACE_FINISH, placeLevel), -1);
+    // -1 is "none won yet"; anything lower (an older or edited file) would lock the first level.
+    return std::max(
+        -1, Preferences::main().GetInt(KeyOfPlace(KEY_GAME_LEVEL_PLACE_FINISH, placeLevel), -1));
 }
 
 // NOLINTNEXTLINE(readability-make-member-function-const): progress is kept in the preferences

@@ -29,6 +29,7 @@ public:
     int placeTotal();
     int gameLevel() const;
     void SetGameLevel(int level);
+    /// The level last won; a stored value below -1 reads as -1, so the first level stays open.
     int gameLevelFinish() const;
     void SetGameLevelFinish(int level);
     /// The number of levels of the current place, read when needed.

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "framework/app/files/file_util.h"
 #include "framework/app/gate/app_check_gate.h"
+#include "framework/app/settings/common.h"
 
 namespace zilun {
 
@@ -29,7 +30,15 @@ const ItemList& LevelParseBase::listPlace() {
 }
 
 void LevelParseBase::StartParsePlaceList() {
-    if (listPlace_.empty()) ParsePlaceList(FileUtil::ReadDataAuto(PLACE_LIST_FILE));
+    if (!listPlace_.empty()) return;
+    const std::optional<Bytes> bytes = FileUtil::ReadDataAuto(PLACE_LIST_FILE);
+    // Without places every page of the game opens empty, with nothing to choose.
+    if (!bytes) {
+        const char* why = FileUtil::FileIsExistAsset(PLACE_LIST_FILE) ? "empty" : "missing";
+        throw Error("{}: the file is {}", PLACE_LIST_FILE, why);
+    }
+    ParsePlaceList(bytes);
+    if (listPlace_.empty()) throw Error("{}: it lists no place", PLACE_LIST_FILE);
 }
 
 void LevelParseBase::ParsePlaceList(const std::optional<Bytes>& bytes) {
@@ -44,7 +53,7 @@ void LevelParseBase::ParsePlaceList(const std::optional<Bytes>& bytes) {
         info->gameType = element.GetString("game", gameType);
         info->gameId = element.GetString("gameId");
         info->type = element.GetString("type", PLACE_ITEM_TYPE_NONE);
-        info->title = element.GetString("title", "STR_PLACE_" + info->id);
+        info->title = PlaceTitleKey(info->id, element.GetString("title"));
         info->language = element.GetString("language", "language");
         pathGamePrefab = element.GetString("prefab");
         info->pic = "GameRes/place/image/" + info->id + ".png";
@@ -64,6 +73,10 @@ ItemInfoPtr LevelParseBase::GetPlaceItemInfo(int idx) {
     const ItemList& places = listPlace();
     if (idx < 0 || idx >= static_cast<int>(places.size())) return nullptr;
     return places[static_cast<std::size_t>(idx)];
+}
+
+std::string PlaceTitleKey(const std::string& id, const std::string& title) {
+    return Common::BlankString(title) ? "STR_PLACE_" + id : title;
 }
 
 ItemList ReadGuankaItemIds(const ItemInfo& place) {

@@ -33,6 +33,7 @@ public:
 
     /// The places in file order, read on first use. A file that yields none is read again.
     const ItemList& listPlace();
+    /// Throws, naming the file, when it is missing or empty or lists no place.
     void StartParsePlaceList();
     /// Does nothing without bytes or once places are held. A key of the wrong type throws, keeping
     /// the places before it.
@@ -50,6 +51,10 @@ public:
 private:
     ItemList listPlace_;
 };
+
+/// The string-table key that names a place: its "title" in the place list, or "STR_PLACE_" + its
+/// id where the title is absent or blank.
+std::string PlaceTitleKey(const std::string& id, const std::string& title);
 
 /// The level ids of place `place` with their pictures, from its level list file.
 ItemList ReadGuankaItemIds(const ItemInfo& place);

@@ -1,8 +1,9 @@
 #include "framework/app/device/platform_wrapper.h"
 
-#include <filesystem>
-
+#include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/java/java.h"
+#include "engine/storage/files.h"
 #include "engine/system/application.h"
 #include "framework/app/files/file_util.h"
 #include "framework/app/settings/common.h"
@@ -11,8 +12,12 @@ namespace zilun {
 
 std::string CommonBasePlatformWrapper::AppCacheIn(const std::string& folder) {
     std::string path = folder + "/AppCache";
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
+    try {
+        MakeRealFolder(path);
+    } catch (const Error& error) {
+        // Downloads are fetched again; the game plays on.
+        LOG_DEBUG("{}", error.what());
+    }
     return path;
 }
 

@@ -143,15 +143,19 @@ bool FileUtil::DirIsExist(const std::string& dir) {
 }
 
 void FileUtil::DeleteDir(const std::string& dir) {
-    // remove_all takes a link as a link, never its target, whether `dir` is one or holds one.
-    if (fs::is_symlink(dir) || DirIsExist(dir)) fs::remove_all(dir);
+    if (!fs::is_symlink(dir) && !DirIsExist(dir)) return;
+    std::error_code error;
+    RemoveTree(dir, error);
+    if (error) throw Error("cannot delete {}: {}", dir, error.message());
 }
 
 void FileUtil::DeleteMetaFiles(const std::string& dir) {
     if (!DirIsExist(dir)) return;
     for (const auto& entry : fs::recursive_directory_iterator(dir)) {
         if (entry.is_regular_file() && entry.path().extension() == ".meta") {
-            fs::remove(entry.path());
+            std::error_code error;
+            RemoveTree(entry.path(), error);
+            if (error) throw Error("cannot delete {}: {}", entry.path().string(), error.message());
         }
     }
 }

@@ -147,8 +147,10 @@ void Common::CleanCache() {
     const std::string path = GetCachePath();
     if (isBlankString(path)) return;
     std::error_code error;
+    // Folders in it are kept; links go as links, whatever they lead to.
     for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
-        if (!entry.is_directory()) std::filesystem::remove(entry.path(), error);
+        if (!entry.is_symlink() && entry.is_directory()) continue;
+        RemoveTree(entry.path(), error);
     }
 }
 

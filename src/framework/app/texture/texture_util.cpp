@@ -10,6 +10,7 @@
 #include "framework/app/caches/load_texture.h"
 #include "framework/app/caches/texture_cache.h"
 #include "framework/app/files/file_util.h"
+#include "framework/app/scene/app_scene_base.h"
 #include "framework/app/settings/common.h"
 #include "framework/image/color_image.h"
 
@@ -55,6 +56,43 @@ TexturePtr TextureUtil::GetSubTexture(const Texture& tex, const Rect& rc) {
 void TextureUtil::SaveTextureToFile(const Texture& tex, const std::string& filepath) {
     const bool jpeg = FileUtil::GetFileExt(filepath) == "jpg";
     WriteFileAtomically(filepath, jpeg ? tex.EncodeJpeg(75) : tex.EncodePng());
+}
+
+namespace {
+
+/// The largest whole factor, no more than `most`, that divides both sides of `size`.
+int WholeShrink(Size size, float most) {
+    for (int k = std::max(1, static_cast<int>(most)); k > 1; --k) {
+        if (size.x % k == 0 && size.y % k == 0) return k;
+    }
+    return 1;
+}
+
+}  // namespace
+
+TexturePtr TextureUtil::LoadDownloadedPicture(const Bytes& data, Vec2 place,
+                                              const std::string& source) {
+    TexturePtr tex = Texture::Decode(data, PixelFormat::ARGB32, source);
+    if (!tex) {
+        LOG_WARNING("{}: not a PNG or JPEG picture", source);
+        return nullptr;
+    }
+    const Vec2 size(static_cast<float>(tex->width()), static_cast<float>(tex->height()));
+    if (place.x <= 0 || place.y <= 0 || size.x > place.x * kMostTimesItsPlace ||
+        size.y > place.y * kMostTimesItsPlace) {
+        LOG_WARNING("{}: a {}x{} picture is refused for a place of {}x{}", source, tex->width(),
+                    tex->height(), place.x, place.y);
+        return nullptr;
+    }
+    // On the screen the place may be larger than in canvas units; it is never drawn smaller.
+    Vec2 shown = place;
+    if (const Handle<AppSceneBase>& root = AppSceneBase::main(); root) {
+        shown = glm::max(shown, Common::CanvasToScreenSize(root->sizeCanvas, place));
+    }
+    const int k = WholeShrink(tex->size(), std::min(size.x / shown.x, size.y / shown.y));
+    if (k > 1) tex = tex->Resized(tex->size() / k);
+    if (!tex->DecodeNow()) return nullptr;
+    return tex;
 }
 
 TexturePtr TextureUtil::RoundRectTexture(const Texture& tex, float value) {

@@ -70,11 +70,11 @@ void UIWordAnswer::OnRightAnswer(int idx) {
             LetterConnect* wheel = letterConnect.get();
             UILetterConnect* partner = uiLetterConnect.get();
             if (!wheel || !partner) {
-                OnFlightLanded();
+                OfferNextRow();
                 break;
             }
             partner->RunItemAnimate(*wheel, row, HostScreen(),
-                                    WhileAlive([this](UILetterConnect&) { OnFlightLanded(); }));
+                                    WhileAlive([this](UILetterConnect&) { OfferNextRow(); }));
             break;
         }
         case UILetterItem::Status::UNLOCK:
@@ -92,7 +92,7 @@ UIGameBase* UIWordAnswer::HostScreen() const {
     return nullptr;
 }
 
-void UIWordAnswer::OnFlightLanded() const {
+void UIWordAnswer::OfferNextRow() const {
     const WordItemInfoPtr level = GameLevelParse::main().GetItemInfo();
     if (level && level->gameType != "Image") {
         GameLevelParse::main().UpdateLetterString(indexAnswer);
@@ -116,10 +116,9 @@ void UIWordAnswer::OnTips() {
     if (!row) return;
     row->SetStatus(UILetterItem::Status::UNLOCK);
     ++indexAnswer;
-    // As after a found word: the wheel offers what is left to find. Without this it kept the
-    // letters of the row just opened, and a list that gives each row its own letters (a poem's
-    // lines) could no longer be finished.
-    OnFlightLanded();
+    // Each row may have letters of its own (a poem's lines): the wheel moves on to the next one
+    // as it does after a found word.
+    OfferNextRow();
 }
 
 }  // namespace zilun

@@ -45,8 +45,9 @@ protected:
     void OnCreate() override { LayOut(); }
 
 private:
-    /// After the first letter lands: the wheel for the next word, and the list scrolled to it.
-    void OnFlightLanded() const;
+    /// The wheel for the next word and the list scrolled to it: once a found word's first letter
+    /// lands, or at once after a tip.
+    void OfferNextRow() const;
     /// The game screen that shows this board.
     UIGameBase* HostScreen() const;
 };

@@ -91,11 +91,15 @@ void UIPlaceCellItemZezeRazizez::UpdateItem(const ItemList& list) {
     const ItemInfoPtr place = EntryAt(list, index);
     if (!place) return;
     if (textTitle) {
-        // The place's own name, as its level page shows it, rather than a chapter number that
-        // would give one place two names.
-        LanguageManager& languages = LanguageManager::main();
-        languages.UpdateLanguagePlace();
-        textTitle->SetText(languages.LanguageOfPlaceItem(*place));
+        // The word-collect app's places are its chapters, numbered by their place in the list;
+        // the other apps name each place as its level page does.
+        if (Common::appKeyName() == "ZezeRazizez") {
+            textTitle->SetText(NumberedTitle(Language::main().GetString("PLACE_LEVEL"), index + 1));
+        } else {
+            LanguageManager& languages = LanguageManager::main();
+            languages.UpdateLanguagePlace();
+            textTitle->SetText(languages.LanguageOfPlaceItem(*place));
+        }
     }
     // The place's picture, where the card has room for one and the place has one; otherwise the
     // card keeps its template look.

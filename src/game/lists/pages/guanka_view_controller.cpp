@@ -5,7 +5,6 @@
 #include "content/levels/place/level_manager.h"
 #include "engine/base/log.h"
 #include "engine/template/schema.h"
-#include "framework/app/files/file_util.h"
 #include "framework/app/settings/common.h"
 #include "framework/ui/controller/navi_view_controller.h"
 #include "framework/ui/controller/screen_view.h"
@@ -31,10 +30,15 @@ void UIGuankaController::OnCreate() {
                                             : 0.0f;
     baseSize_ = GuankaCellBaseSize(static_cast<int>(cellHeight), Common::appType());
 
-    const std::optional<Bytes> table = FileUtil::ReadDataAuto(LanguageManager::FILE_PLACE);
-    OnGetLanguageFileDidFinish(table.has_value(), table ? *table : Bytes{}, false);
+    LevelManager& manager = LevelManager::main();
+    // Every level of the place needs the place's string table: one that cannot be read keeps the
+    // page shut, rather than opening levels that would stand blank.
+    if (manager.GetPlaceItemInfo(manager.placeLevel)) {
+        LanguageManager::main().UpdateLanguage(manager.placeLevel);
+    }
+    UpdatePlaceTitle();
 
-    LevelManager::main().ParseGuanka();
+    manager.ParseGuanka();
     if (const ItemListPtr& levels = GameLevelParse::main().listGuanka) listItem = *levels;
     UpdateTable(false);
 }
@@ -54,24 +58,15 @@ void UIGuankaController::UpdateTable(bool isLoad) {
     if (isLoad && tableView) tableView->ReloadData();
 }
 
-void UIGuankaController::OnGetLanguageFileDidFinish(bool isSuccess, const Bytes& data,
-                                                    bool /*isLocal*/) {
-    languagePlace = &Language::main();
-    if (isSuccess) {
-        languagePlaceOwn = std::make_unique<Language>();
-        languagePlaceOwn->Init(data, LanguageManager::FILE_PLACE);
-        languagePlaceOwn->SetLanguage(Language::main().GetLanguage(), false);
-        languagePlace = languagePlaceOwn.get();
-    }
+void UIGuankaController::UpdatePlaceTitle() const {
     LevelManager& levels = LevelManager::main();
-    const int total = levels.placeTotal();
-    LOG_DEBUG("UIGuankaController place total={} index={}", total, levels.placeLevel);
-    if (levels.placeLevel >= total) return;
+    LOG_DEBUG("UIGuankaController place total={} index={}", levels.placeTotal(), levels.placeLevel);
     const ItemInfoPtr place = levels.GetPlaceItemInfo(levels.placeLevel);
-    if (place && textTitle) {
-        textTitle->SetText(
-            languagePlace->GetString(LanguageManager::LanguageKeyOfPlaceItem(*place)));
-    }
+    if (!place) return;
+    LanguageManager& languages = LanguageManager::main();
+    languages.UpdateLanguagePlace();
+    const std::string name = languages.LanguageOfPlaceItem(*place);
+    if (textTitle) textTitle->SetText(name);
 }
 
 void UIGuankaController::LayOut() {

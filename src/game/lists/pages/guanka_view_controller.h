@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/base/bytes.h"
 #include "engine/base/singleton.h"
-#include "framework/app/language/language.h"
 #include "framework/ui/controller/ui_view_controller.h"
 #include "game/lists/pages/ui_list_page.h"
 
@@ -29,9 +27,8 @@ public:
     void LoadPrefab();
     /// Fits the grid to the canvas width again; with `isLoad` the table is filled anew.
     void UpdateTable(bool isLoad);
-    /// Takes the place-name table from `data`, or the main table when there is none, and shows
-    /// the place's name.
-    void OnGetLanguageFileDidFinish(bool isSuccess, const Bytes& data, bool isLocal);
+    /// Shows the current place's name, from the place-name table that every screen reads.
+    void UpdatePlaceTitle() const;
     void GotoGame(int idx);
 
     void LayOut() override;
@@ -40,9 +37,6 @@ public:
 
     /// When the last level was chosen, in milliseconds.
     std::int64_t tick = 0;
-    /// The place-name table, when the place list packs one.
-    std::unique_ptr<Language> languagePlaceOwn;
-    Language* languagePlace = nullptr;
 
 protected:
     void OnCreate() override;

@@ -1,5 +1,6 @@
 #include "game/lists/pages/place_view_controller.h"
 
+#include "content/levels/place/language_manager.h"
 #include "content/levels/place/level_manager.h"
 #include "engine/base/log.h"
 #include "engine/template/schema.h"
@@ -23,6 +24,9 @@ void UIPlaceController::OnCreate() {
     UIPlaceBase::OnCreate();
     cellItemPrefab = LoadPrefabOr(kCellItemPrefab, kCellItemPrefabCommon);
     listItem = LevelManager::main().ParsePlaceList();
+    // The places' names, read before any card: a table that cannot be read keeps the page shut,
+    // rather than showing cards that are blank and level pages that cannot open.
+    LanguageManager::main().UpdateLanguagePlace();
     // The place grid is fitted once: places are few, and a resize only scales the page.
     FitGrid(PlaceCellBaseSize(Common::appType()), static_cast<int>(listItem.size()));
 }

@@ -8,7 +8,6 @@
 #include "engine/template/schema.h"
 #include "framework/app/caches/image_res.h"
 #include "framework/app/settings/common.h"
-#include "framework/ui/view/app_links.h"
 #include "framework/ui/widgets/ui_button.h"
 #include "framework/ui/widgets/ui_text.h"
 #include "framework/ui/widgets/ui_text_view.h"
@@ -131,74 +130,13 @@ void UIWordDetail::UpdateItem(const WordItemInfoPtr& info) {
     SetTitle(title);
     UpdateLoveStatus();
     UpdateText(nullptr);
+    // The entry is known now: the card fits it.
+    LayOut();
 }
 
 void UIWordDetail::UpdateText(const ItemInfoPtr& /*tab*/) {
     if (!infoItem) return;
     SetBody(WordDetailBody(dynamic_cast<const DBWordItemInfo*>(infoItem->dbInfo.get())));
-}
-
-namespace {
-
-/// The text keeps this much clear of the title above it and of the buttons below.
-constexpr float kBelowTitle = 40;
-
-}  // namespace
-
-UIWordDetail::TextMargins UIWordDetail::Margins() const {
-    TextMargins margins;
-    if (app_links::IsLandscape()) {
-        margins.right = 452;
-        margins.bottom = 32;
-    }
-    // A card that fits its text starts the text under the title rather than at a fixed depth.
-    if (textTitle) {
-        const Transform& title = textTitle->transform();
-        const Rect box = title.localToParent().Bounds(title.rect());
-        const float below = transform().rect().max().y - box.min().y + kBelowTitle;
-        if (below > 0) margins.top = std::min(margins.top, below);
-    }
-    return margins;
-}
-
-void UIWordDetail::LayOut() {
-    const Vec2 full = app_links::CanvasSize() * kCanvasShare;
-    transform().SetSize(full);
-    PlaceTextAndButtons();
-    // As the other game pop-ups, the card is only as high as its text needs.
-    const float text = BodyContentHeight();
-    if (text <= 0) return;
-    const TextMargins margins = Margins();
-    // The text stands from its top: the room added falls under its last line.
-    const float needed = margins.top + text + kBelowTitle + margins.bottom;
-    if (needed >= full.y) return;
-    transform().SetHeight(needed);
-    PlaceTextAndButtons();
-}
-
-void UIWordDetail::PlaceTextAndButtons() {
-    const Vec2 size = transform().size();
-    const bool landscape = app_links::IsLandscape();
-    if (UITextView* text = textView.get()) {
-        const TextMargins m = Margins();
-        Transform& rect = text->transform();
-        rect.anchorMin = rect.anchorMax = rect.pivot = Vec2(0.5f);
-        rect.SetSize({size.x - m.left - m.right, size.y - m.top - m.bottom});
-        rect.anchoredPosition = {(m.left - m.right) / 2, (m.bottom - m.top) / 2};
-        text->LayOut();
-    }
-    if (Object* holder = objLayoutBtn.get()) {
-        Transform& rect = holder->transform();
-        rect.anchorMin = rect.anchorMax = rect.pivot = Vec2(0.5f);
-        if (landscape) {
-            rect.SetSize({420, size.y});
-            rect.anchoredPosition = {size.x / 2 - 242, 0};
-        } else {
-            rect.SetSize({size.x, 160});
-            rect.anchoredPosition = {0, -size.y / 2 + 112};
-        }
-        ArrangeButtons(holder);
-    }
 }
 
 }  // namespace zilun

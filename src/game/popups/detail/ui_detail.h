@@ -49,25 +49,13 @@ protected:
     LoveStore love() const override;
 };
 
-/// A word of a won level with its dictionary entry: translation and change. Its text leaves room
-/// for the buttons on the right in landscape and below in portrait, and the card is only as high
-/// as the text needs.
+/// A word of a won level with its dictionary entry: translation and change. It is laid out as
+/// every game pop-up is.
 class UIWordDetail : public UIGamePopBase, public IWordDetailView {
 public:
     void UpdateItem(const WordItemInfoPtr& info) override;
     void UpdateText(const ItemInfoPtr& tab) override;
-    void LayOut() override;
     void OnClickBtnAdd() { OnClickBtnAddLove(); }
-
-private:
-    /// The text's margins, by side, in canvas units: room for the title above, and for the
-    /// buttons at the right on its side or below upright.
-    struct TextMargins {
-        float left = 32, right = 32, top = 400, bottom = 200;
-    };
-
-    void PlaceTextAndButtons();
-    TextMargins Margins() const;
 
 protected:
     void OnCreate() override;

@@ -8,7 +8,6 @@
 #include "framework/ui/view/app_links.h"
 #include "framework/ui/widgets/ui_button.h"
 #include "screens/home/actions/home_actions.h"
-#include "screens/home/views/ui_home.h"
 
 namespace zilun {
 
@@ -39,13 +38,6 @@ ZILUN_COMPONENT(UIHomeCenterBar, UIHomeBar) {}
 
 namespace {
 
-UIHomeBase* HomeOf(const UIView& bar) {
-    for (Object* at = bar.object().parent(); at; at = at->parent()) {
-        if (auto* home = at->Get<UIHomeBase>()) return home;
-    }
-    return nullptr;
-}
-
 LayOutGrid* GridOf(UIView& bar) {
     auto* grid = bar.object().Get<LayOutGrid>();
     if (grid) grid->enableHide = false;
@@ -56,8 +48,13 @@ LayOutGrid* GridOf(UIView& bar) {
 
 void UIHomeBar::OnClickBtnMusic() const { home_actions::ToggleMusic(btnMusic.get()); }
 void UIHomeBar::OnClickBtnSound() const { home_actions::ToggleSound(btnSound.get()); }
-// The home the bar stands on hears when the settings close, and repaints every switch button.
-void UIHomeBar::OnClickBtnSetting() { home_actions::ShowSetting(HomeOf(*this)); }
+void UIHomeBar::OnClickBtnSetting() const {
+    if (callbackSetting) {
+        callbackSetting();
+    } else {
+        home_actions::ShowSetting(nullptr);
+    }
+}
 void UIHomeBar::OnClickBtnMore() { home_actions::ShowMore(); }
 void UIHomeBar::OnClickBtnShare() { home_actions::ShowShare(); }
 void UIHomeBar::OnClickBtnAdVideo() { home_actions::ShowAdVideo(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "framework/ui/view/ui_view.h"
@@ -14,7 +15,7 @@ class UIHomeBar : public UIView {
 public:
     void OnClickBtnMusic() const;
     void OnClickBtnSound() const;
-    void OnClickBtnSetting();
+    void OnClickBtnSetting() const;
     void OnClickBtnMore();
     virtual void OnClickBtnShare();
     void OnClickBtnAdVideo();
@@ -32,6 +33,9 @@ public:
     Handle<UIButton> btnLearn;
     Handle<UIButton> btnAddLove;
     Handle<UIButton> btnPlay;
+    /// Told of a tap on the settings button. The home that holds the bar listens and opens the
+    /// settings itself, to hear when they close; a bar that nothing listens to opens them alone.
+    std::function<void()> callbackSetting;
 
 protected:
     /// The rules for the more-apps and share buttons, which the top and side bars share.

@@ -57,6 +57,11 @@ Tween MoveAnchored(Vec2 target, float seconds) {
 
 void UIHomeBase::OnCreate() {
     UIView::OnCreate();
+    // The settings can change the switches that the bars show: the home opens them for its bars,
+    // hears when they close and repaints every switch.
+    for (UIHomeBar* bar : object().GetAllInSubtree<UIHomeBar>()) {
+        bar->callbackSetting = [this] { OnClickBtnSetting(); };
+    }
     UpdateBtns();
 }
 

@@ -129,5 +129,40 @@ TEST_F(CommonTest, CleaningTheCacheKeepsItsFolders) {
     EXPECT_TRUE(std::filesystem::exists(cache / "keep" / "inner"));
 }
 
+TEST_F(CommonTest, ACacheFolderThatIsALinkIsReplacedAndWhatItLedToIsKept) {
+    // The player's own files, and the cache folder made a link to them before the start.
+    const std::filesystem::path own = dataFolder() / "own";
+    std::filesystem::create_directories(own);
+    std::ofstream(own / "letter.txt") << "mine";
+    std::filesystem::create_directories(dataFolder() / "cache");
+    std::filesystem::create_directory_symlink(own, dataFolder() / "cache" / "AppCache");
+    StartApp();
+
+    const std::filesystem::path cache = Common::GetCachePath();
+    Common::CleanCache();
+    std::ofstream(cache / "answer") << "downloaded";
+
+    EXPECT_FALSE(std::filesystem::is_symlink(cache));
+    EXPECT_TRUE(std::filesystem::is_directory(cache));
+    EXPECT_TRUE(std::filesystem::exists(own / "letter.txt"));
+    EXPECT_FALSE(std::filesystem::exists(own / "answer")) << "a cached answer went into the link";
+}
+
+TEST_F(CommonTest, CleaningTheCacheTakesLinksInItAsLinks) {
+    const std::filesystem::path own = dataFolder() / "own";
+    std::filesystem::create_directories(own);
+    std::ofstream(own / "letter.txt") << "mine";
+    StartApp();
+    const std::filesystem::path cache = Common::GetCachePath();
+    std::filesystem::create_directory_symlink(own, cache / "folder-link");
+    std::filesystem::create_symlink(own / "letter.txt", cache / "file-link");
+
+    Common::CleanCache();
+
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(cache / "folder-link")));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(cache / "file-link")));
+    EXPECT_TRUE(std::filesystem::exists(own / "letter.txt"));
+}
+
 }  // namespace
 }  // namespace zilun

@@ -1,5 +1,6 @@
 #include "framework/app/sound/audio_play.h"
 
+#include "engine/base/log.h"
 #include "engine/net/web_client.h"
 #include "engine/scene/object.h"
 #include "framework/app/settings/common.h"
@@ -72,6 +73,41 @@ TEST_F(AudioPlayTest, AMissingClipIsQuietAndTriedAgainNextTime) {
     EXPECT_FALSE(AudioCache::main().dicItem.contains("AppCommon/Audio/None"));
     WriteResource("AppCommon/Audio/None.wav", Wave());
     EXPECT_NE(AudioCache::main().Load("AppCommon/Audio/None"), nullptr);
+}
+
+TEST_F(AudioPlayTest, ADamagedClipIsToldOnceAndStaysSilent) {
+    // Empty, not a sound at all, and a sound whose header promises what is not there.
+    WriteResource("AppCommon/Audio/PopUp/PopupClose.ogg", "");
+    WriteResource("AppCommon/Audio/PopUp/PopupOpen.ogg", "OggS and then nothing of a sound");
+    WriteResource("AppCommon/Audio/Game/LetterItemSel.wav", Wave().substr(0, 30));
+    WriteResource("AppCommon/Audio/Bg.ogg", "OggS");
+    AudioPlay& player = StartPlayer();
+    auto& music = Object::Create("MusicBgPlay").Add<MusicBgPlay>();
+    Common::SetBool("KEY_ENABLE_PLAYSOUND", true);
+    std::vector<std::string> warnings;
+    Log::Redirect([&warnings](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Debug) warnings.emplace_back(line);
+    });
+    const std::vector<std::string> clips = {"PopUp/PopupClose", "PopUp/PopupOpen",
+                                            "Game/LetterItemSel"};
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& clip : clips) {
+            EXPECT_NO_THROW(player.PlayFile("AppCommon/Audio/" + clip)) << clip;
+        }
+        EXPECT_NO_THROW(music.PlayMusicBg());
+    }
+    player.PlayBtnSound();  // A sound one still plays beside them.
+    Log::Redirect({});
+
+    EXPECT_EQ(player.audioSource->soundsPlaying(), 1);
+    EXPECT_FALSE(music.audioSource->isPlaying());
+    ASSERT_EQ(warnings.size(), clips.size() + 1) << ::testing::PrintToString(warnings);
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        EXPECT_NE(warnings[i].find((resourceFolder() / "AppCommon/Audio" / clips[i]).string()),
+                  std::string::npos)
+            << warnings[i];
+    }
+    EXPECT_NE(warnings.back().find("Bg.ogg"), std::string::npos) << warnings.back();
 }
 
 TEST_F(AudioPlayTest, ADownloadedClipPlaysUnderTheSoundSwitchAndAFailureIsQuiet) {
