@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/storage/preferences.h"
 #include "support/another_copy.h"
+#include "support/log_capture.h"
 #include "support/engine_fixture.h"
 
 namespace zilun {
@@ -20,10 +21,7 @@ protected:
     /// copies are one count, which the last writer sets). Its exit status says what went wrong:
     /// 1 an error or warning was logged, 2 a write failed.
     int Play(int copy) {
-        bool logged = false;
-        Log::Redirect([&](LogLevel level, std::string_view) {
-            if (level >= LogLevel::Warning) logged = true;
-        });
+        const LogCapture log;
         try {
             StartEngine();
             Preferences& preferences = Preferences::main();
@@ -35,7 +33,7 @@ protected:
         } catch (const std::exception&) {
             return 2;
         }
-        return logged ? 1 : 0;
+        return log.Lines(LogLevel::Warning).empty() ? 0 : 1;
     }
 };
 
