@@ -138,7 +138,7 @@ struct Preferences::Database {
     }
 
     /// Writes the values of `keys` in `source` here, all or none; the code of what stopped it.
-    int CopyKeys(Database& source, const std::set<std::string>& keys) {
+    int CopyKeys(Database& source, const std::set<std::string>& keys) const {
         int code = sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         for (auto key = keys.begin(); code == SQLITE_OK && key != keys.end(); ++key) {
             if (const auto value = source.Read(*key)) {
@@ -176,7 +176,7 @@ struct Preferences::Database {
     }
 
     /// SQLITE_DONE when the value is stored, else the code of what refused it.
-    int Upsert(const std::string& key, const Value& value) {
+    int Upsert(const std::string& key, const Value& value) const {
         sqlite3_reset(upsert);
         sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         if (const int* number = std::get_if<int>(&value)) {

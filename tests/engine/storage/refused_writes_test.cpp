@@ -114,7 +114,7 @@ TEST_F(RefusedWritesTest, TheLogStaysSmallOverALongPlay) {
     StartEngine();
     std::uintmax_t largest = 0;
     {
-        const FileSizeLimit small(256 * 1024);
+        const FileSizeLimit small(rlim_t{256} * 1024);
         for (int write = 0; write < 2000; ++write) {
             Preferences::main().SetInt("KEY_GAME_GOLD", write);
             Preferences::main().SetInt(fmt::format("KEY_GAME_LEVEL_PLACE_FINISH{}", write % 8),

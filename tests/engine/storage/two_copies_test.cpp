@@ -8,8 +8,8 @@
 #include "engine/base/log.h"
 #include "engine/storage/preferences.h"
 #include "support/another_copy.h"
-#include "support/log_capture.h"
 #include "support/engine_fixture.h"
+#include "support/log_capture.h"
 
 namespace zilun {
 namespace {
