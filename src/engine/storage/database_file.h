@@ -5,26 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/error.h"
 #include "engine/storage/files.h"
 
 struct sqlite3;
 
 namespace zilun {
-
-/// What went wrong with a stored file, as far as the game acts on it.
-enum class StorageFault {
-    /// The folder or its disk takes no change now (read-only, full or failing): the game goes on
-    /// with what it has in memory, and the file stays as it was.
-    RefusedWrite,
-    /// The bytes make no sense as a database: the file is set aside and started afresh.
-    Damaged,
-    /// Another copy of the game held the file for longer than the wait: nothing changed.
-    Busy,
-    /// The statement does not fit what the file holds (a missing table, a constraint): a fault
-    /// of the game, not of the file.
-    BadContent,
-};
 
 /// The fault that an SQLite result code (primary or extended) tells of.
 ///
@@ -39,17 +24,6 @@ enum class StorageFault {
 /// - `SQLITE_BUSY`, `SQLITE_LOCKED`: another connection holds the file.
 /// - Anything else: bad content.
 StorageFault FaultOf(int code);
-
-/// A stored file that could not be read or written, with the kind of what went wrong.
-class StorageError : public Error {
-public:
-    StorageError(StorageFault fault, std::string_view message)
-        : Error("{}", message), fault_(fault) {}
-    StorageFault fault() const { return fault_; }
-
-private:
-    StorageFault fault_;
-};
 
 /// How long a statement waits for another copy of the game to let go of a file: far longer than
 /// any write holds it, and short enough that a stuck copy is told of rather than waited on.

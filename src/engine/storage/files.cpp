@@ -46,8 +46,9 @@ struct FileDescriptor {
 /// Names the folder first: a refused write (permission, a read-only or full disk) is the folder's.
 [[noreturn]] void Fail(const Path& path, std::string_view what) {
     const Path folder = path.has_parent_path() ? path.parent_path() : Path(".");
-    throw Error("the folder {} cannot be written: {} for {} ({})", folder.string(), what,
-                path.string(), std::strerror(errno));
+    throw StorageError(StorageFault::RefusedWrite,
+                       fmt::format("the folder {} cannot be written: {} for {} ({})",
+                                   folder.string(), what, path.string(), std::strerror(errno)));
 }
 
 }  // namespace

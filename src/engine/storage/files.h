@@ -3,20 +3,47 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "engine/base/bytes.h"
+#include "engine/base/error.h"
 
 namespace zilun {
 
 using Path = std::filesystem::path;
 
+/// What went wrong with a stored file, as far as the game acts on it.
+enum class StorageFault {
+    /// The folder or its disk takes no change now (read-only, full or failing): the game goes on
+    /// with what it has in memory, and the file stays as it was.
+    RefusedWrite,
+    /// The bytes make no sense as a database: the file is set aside and started afresh.
+    Damaged,
+    /// Another copy of the game held the file for longer than the wait: nothing changed.
+    Busy,
+    /// The statement does not fit what the file holds (a missing table, a constraint): a fault
+    /// of the game, not of the file.
+    BadContent,
+};
+
+/// A stored file that could not be read or written, with the kind of what went wrong.
+class StorageError : public Error {
+public:
+    StorageError(StorageFault fault, std::string_view message)
+        : Error("{}", message), fault_(fault) {}
+    StorageFault fault() const { return fault_; }
+
+private:
+    StorageFault fault_;
+};
+
 /// The whole file; none when it cannot be read.
 std::optional<Bytes> ReadFile(const Path& path);
 
 /// Replaces the file through a temporary one, so that it is always whole: the old bytes or the new.
-/// Throws, naming the folder and the file, on failure, and then leaves the old file as it was and
-/// no temporary behind. Does not create folders.
+/// Throws a refused write, naming the folder and the file, on failure, and then leaves the old
+/// file as it was and no temporary behind. Does not create folders.
 void WriteFileAtomically(const Path& path, ByteSpan bytes);
 
 /// Removes `path`, and when it is a folder everything in it. A link is removed as a link, never

@@ -35,8 +35,10 @@ void MakeFolder(const Path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        throw Error("the player's folder {} cannot be written: {}", folder.string(),
-                    error.message());
+        ReportRefusedWrite();
+        throw StorageError(StorageFault::RefusedWrite,
+                           fmt::format("the player's folder {} cannot be written: {}",
+                                       folder.string(), error.message()));
     }
 }
 

@@ -31,7 +31,8 @@ TEST(AtomicWriteTest, AWriteTheDiskRefusesNamesTheFolderAndKeepsTheOldFile) {
         const FileSizeLimit full(1024);
         WriteFileAtomically(file, AsBytes(large));
         FAIL() << "no error";
-    } catch (const Error& error) {
+    } catch (const StorageError& error) {
+        EXPECT_EQ(error.fault(), StorageFault::RefusedWrite);
         EXPECT_THAT(error.what(), ::testing::HasSubstr("the folder " + folder.path().string() +
                                                        " cannot be written"));
         EXPECT_THAT(error.what(), ::testing::HasSubstr(file.string()));

@@ -8,7 +8,6 @@
 #include "content/db/access/sql_text.h"
 #include "content/db/base/db_clock.h"
 #include "engine/base/error.h"
-#include "engine/storage/database_file.h"
 #include "engine/storage/files.h"
 #include "engine/system/application.h"
 #include "framework/app/files/file_util.h"
