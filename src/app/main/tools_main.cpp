@@ -115,7 +115,11 @@ int RunVerb(const ToolsCommandLine& line, Engine& engine) {
                           << folder << " is missing)" << std::endl;
             };
             tool.OnClickBtnGuanka();
-            std::cout << "levels: done, in " << tool.dirRootGuanka << std::endl;
+            if (tool.placesMade == 0) {
+                std::cerr << "zilun-tools: levels: " << tool.Summary() << std::endl;
+                return 1;
+            }
+            std::cout << "levels: done: " << tool.Summary() << std::endl;
             return 0;
         }
         case Verb::Window: break;

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/error.h"
@@ -203,6 +204,7 @@ bool ShrinksByWholeFactors(Size from, Size to) {
 struct SharedPictures {
     std::mutex mutex;
     std::unordered_multimap<std::size_t, TexturePtr> byBytes;
+    std::unordered_set<std::string> toldNotAPicture;  ///< Files warned of once already.
 };
 
 std::size_t HashOf(ByteSpan bytes) {
@@ -261,13 +263,24 @@ TexturePtr Texture::Decode(Bytes encoded, PixelFormat format, std::string source
     return texture;
 }
 
+std::string Texture::WhyNotAPicture(ByteSpan encoded) { return sdl::WhyNotAPicture(encoded); }
+
 TexturePtr Texture::FromResource(const std::string& path) {
     const auto file = ResourceStore::main().Find(path, ResourceKind::Picture);
-    auto bytes = file ? ReadFile(*file) : std::nullopt;
-    if (!bytes) return nullptr;
+    if (!file) return nullptr;
+    auto bytes = ReadFile(*file);
     static SharedPictures shared;
-    const std::size_t key = HashOf(*bytes);
     const std::lock_guard lock(shared.mutex);
+    if (!bytes || !sdl::PictureSize(*bytes)) {
+        // A file that is there but holds no picture is drawn blank, as one damaged further on
+        // is: a damaged picture never ends the building of a screen.
+        if (shared.toldNotAPicture.insert(file->string()).second) {
+            LOG_WARNING("{}: {}; it is drawn blank", file->string(),
+                        bytes ? sdl::WhyNotAPicture(*bytes) : "the file cannot be read");
+        }
+        return Create({1, 1});
+    }
+    const std::size_t key = HashOf(*bytes);
     for (auto [it, end] = shared.byBytes.equal_range(key); it != end;) {
         const TexturePtr& held = it->second;
         if (!held->encoded_) {
@@ -279,10 +292,6 @@ TexturePtr Texture::FromResource(const std::string& path) {
         ++it;
     }
     auto texture = Decode(std::move(*bytes), PixelFormat::ARGB32, file->string());
-    if (!texture) {
-        LOG_WARNING("{}: not a PNG or JPEG picture", path);
-        return nullptr;
-    }
     shared.byBytes.emplace(key, texture);
     return texture;
 }

@@ -31,7 +31,12 @@ public:
     /// the bytes came from.
     static TexturePtr Decode(Bytes encoded, PixelFormat format = PixelFormat::ARGB32,
                              std::string source = {});
-    /// The picture at a resource path (without extension); null when there is none. Loading it
+    /// Why `Decode` gives null for the bytes (empty, too large, or not PNG or JPEG), in words for
+    /// a message after the file's name.
+    static std::string WhyNotAPicture(ByteSpan encoded);
+    /// The picture at a resource path (without extension); null when there is none. A file there
+    /// that holds no picture (empty, not PNG or JPEG, or too large) gives a blank texture, with a
+    /// warning, once, that names the file and says why. Loading it
     /// again, or the same picture at another path, gives the same texture, so that it is decoded
     /// and drawn from one copy: change a copy of it, not it. One that was changed is not given
     /// out again.

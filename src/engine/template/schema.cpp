@@ -113,6 +113,7 @@ float FiniteNumber(std::string_view word, std::string_view text) {
 
 std::vector<float> Numbers(const std::vector<std::string>& words, std::string_view text) {
     std::vector<float> numbers;
+    numbers.reserve(words.size());
     for (const std::string& word : words) numbers.push_back(FiniteNumber(word, text));
     return numbers;
 }

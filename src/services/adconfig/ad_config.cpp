@@ -23,7 +23,10 @@ const char* PlatformWord() {
 }
 
 Json ReadJson(const std::optional<std::string>& text, const std::string& path) {
-    if (!text) throw Error("{}: the advert configuration file is missing", path);
+    if (!text) {
+        throw Error("{}: the advert configuration file is {}", path,
+                    FileUtil::MissingOrEmpty(path));
+    }
     return Json::Parse(*text, path);
 }
 
@@ -66,12 +69,15 @@ void AdConfigParser::ParseJsonDataApp() {
                              (AppCheckGate::appForPad() ? "_hd" : "") + ".json";
     const std::string path = std::string("GameData/adconfig/") + name;
     const auto data = FileUtil::ReadDataAuto(path);
-    if (!data) throw Error("{}: the advert configuration file is missing", path);
-    ParseData(*data);
+    if (!data) {
+        throw Error("{}: the advert configuration file is {}", path,
+                    FileUtil::MissingOrEmpty(path));
+    }
+    ParseData(*data, path);
 }
 
-void AdConfigParser::ParseData(ByteSpan data) {
-    const Json root = Json::Parse(AsText(data), "GameData/adconfig");
+void AdConfigParser::ParseData(ByteSpan data, const std::string& source) {
+    const Json root = Json::Parse(AsText(data), source);
     ParsePlatformData(root);
     if (callback) callback(*this);
 }
@@ -176,7 +182,7 @@ void AdConfigParser::OnHttpRequestFinished(HttpRequest& /*req*/, bool isSuccess,
                                            const Bytes* data) {
     if (isSuccess && data) {
         LOG_DEBUG("StartParseConfig:OnHttpRequestFinished Success");
-        ParseData(*data);
+        ParseData(*data, "the downloaded advert configuration");
     } else {
         ParseJsonDataApp();
     }

@@ -82,8 +82,8 @@ public:
     void ParseJsonDataApp();
     void ParseJsonDataCommon();
     void ParseJsonPriority();
-    /// The app file's bytes: its networks, then `callback`.
-    void ParseData(ByteSpan data);
+    /// The app file's bytes, from `source`, which an error names: its networks, then `callback`.
+    void ParseData(ByteSpan data, const std::string& source);
     void ParsePlatformData(const Json& rootData);
     static void ParsePriorityItem(std::vector<AdInfoPtr>& list, const char* key, const Json& json);
     /// The key's text, or "0" when it is absent.

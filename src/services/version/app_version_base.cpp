@@ -124,9 +124,9 @@ void AppVersionBase::ParseFinished() {
 // Xiaomi.
 
 void AppVersionXiaomi::StartParseVersion() {
-    strUrlComment = Url("xiaomi", "/details?id=" + Common::GetAppPackage());
+    strUrlComment = WebLink(Url("xiaomi", "/details?id=" + Common::GetAppPackage()));
     strUrlAppstore = strUrlComment;
-    Request(strUrlComment);
+    Request(strUrlComment.text());
 }
 
 void AppVersionXiaomi::ParseData(const Bytes& data) {
@@ -158,9 +158,10 @@ void AppVersionXiaomi::ParseData(const Bytes& data) {
 // TapTap.
 
 void AppVersionTaptap::StartParseVersion() {
-    strUrlAppstore = Url("taptap", "/app/" + Config::main().appId());
-    strUrlComment = strUrlAppstore.empty() ? "" : strUrlAppstore + "/review";
-    Request(strUrlAppstore);
+    const std::string page = Url("taptap", "/app/" + Config::main().appId());
+    strUrlAppstore = WebLink(page);
+    strUrlComment = WebLink(page.empty() ? "" : page + "/review");
+    Request(page);
 }
 
 void AppVersionTaptap::ParseData(const Bytes& data) {
@@ -183,9 +184,9 @@ void AppVersionTaptap::ParseData(const Bytes& data) {
 std::string AppVersionHuawei::URL_HEAD() { return Url("cloud", "/AppVersion"); }
 
 void AppVersionHuawei::StartParseVersion() {
-    strUrlComment = Url("huawei", "/#/app/C" + Config::main().GetAppIdOfStore("huawei"));
+    strUrlComment = WebLink(Url("huawei", "/#/app/C" + Config::main().GetAppIdOfStore("huawei")));
     strUrlAppstore = strUrlComment;
-    LOG_DEBUG("version huawei url={}", strUrlComment);
+    LOG_DEBUG("version huawei url={}", strUrlComment.text());
     const std::string head = URL_HEAD();
     const std::string file = head.empty() ? ""
                                           : head + "/" + Application::main().options().productName +
@@ -233,9 +234,9 @@ std::optional<std::string> AppVersionGP::VersionOfPage(std::string_view page) {
 }
 
 void AppVersionGP::StartParseVersion() {
-    strUrlComment = Url("gp", "/store/apps/details?id=" + Common::GetAppPackage());
+    strUrlComment = WebLink(Url("gp", "/store/apps/details?id=" + Common::GetAppPackage()));
     strUrlAppstore = strUrlComment;
-    Request(strUrlComment);
+    Request(strUrlComment.text());
 }
 
 void AppVersionGP::ParseData(const Bytes& data) {
@@ -247,7 +248,7 @@ void AppVersionGP::ParseData(const Bytes& data) {
 
 void AppVersionAppstore::StartParseVersion() {
     const std::string appId = Config::main().appId();
-    strUrlComment = Url("appstore", "/cn/app/id" + appId);
+    strUrlComment = WebLink(Url("appstore", "/cn/app/id" + appId));
     isFirstCreat = IsOneOf(Common::GetAppVersion(), {"1.0.0", "1.0"});
     Request(Url("appstore", "/lookup?id=" + appId), AnswerCap::kVersionFile);
 }
@@ -261,9 +262,9 @@ void AppVersionAppstore::ParseData(const Bytes& data) {
             if (isFirstCreat) appCheckForAppstore = true;
         } else {
             const Json& app = results.front();
-            strUrlAppstore = app["trackViewUrl"].AsString();
+            strUrlAppstore = WebLink(app["trackViewUrl"].AsString());
             strUrlComment = IPInfo::isInChina()
-                                ? Url("appstore", "/cn/app/id" + Config::main().appId())
+                                ? WebLink(Url("appstore", "/cn/app/id" + Config::main().appId()))
                                 : strUrlAppstore;
             if (app.Has("releaseNotes")) strUpdateNote = app["releaseNotes"].AsString();
             strVersionStore = app["version"].AsString();
@@ -278,7 +279,8 @@ void AppVersionAppstore::ParseData(const Bytes& data) {
 
 void AppVersionWin::StartParseVersion() {
     AppCheckGate::SetAppCheckFinished(true);
-    strUrlComment = Url("microsoft", "/store/apps/" + Config::main().GetAppIdOfStore("microsoft"));
+    strUrlComment =
+        WebLink(Url("microsoft", "/store/apps/" + Config::main().GetAppIdOfStore("microsoft")));
     strUrlAppstore = strUrlComment;
     ParseFinished();
 }

@@ -7,6 +7,7 @@
 
 #include "engine/base/bytes.h"
 #include "engine/base/singleton.h"
+#include "engine/system/web_link.h"
 #include "services/bridge/html_web_view.h"
 #include "services/http/http_request.h"
 
@@ -38,8 +39,9 @@ public:
     bool appNeedUpdate = false;
     bool isNetWorkOk = false;
     bool appCheckForAppstore = false;  ///< Under review: the gate stays closed.
-    std::string strUrlComment;
-    std::string strUrlAppstore;
+    // The store's pages; the App Store's answer names them, so they open only as web pages.
+    WebLink strUrlComment;
+    WebLink strUrlAppstore;
     std::optional<std::string> strUpdateNote;
     std::string strVersionStore;
     bool isFirstCreat = false;

@@ -36,7 +36,7 @@ bool IsInside(const Path& inner, const Path& outer) {
 
 }  // namespace
 
-const std::string& ShotPaths::PlainFileName(const std::string& value, std::string_view what) {
+std::string ShotPaths::PlainFileName(const std::string& value, std::string_view what) {
     if (value.empty() || value == "." || value == ".." ||
         value.find_first_of("/\\") != std::string::npos || std::ranges::any_of(value, IsControl)) {
         throw Error("the {} {} is not a plain file name", what, Shown(value));

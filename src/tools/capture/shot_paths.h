@@ -17,7 +17,7 @@ public:
     /// `value`, when it can stand as one file or folder name: not empty, "." or "..", and without
     /// a slash, a backslash or a control character (a NUL would cut the path short). Otherwise
     /// throws an Error naming it as `what`, its control characters written as \xNN.
-    static const std::string& PlainFileName(const std::string& value, std::string_view what);
+    static std::string PlainFileName(const std::string& value, std::string_view what);
 
     /// The project folder: AppsConfig's, which `--root` sets.
     static Path RootDirPC();

@@ -42,7 +42,22 @@ void AutoGuankaJson::Prepare(const Path& assets) {
 }
 
 void AutoGuankaJson::OnClickBtnGuanka() {
+    placesMade = 0;
+    levelsMade = 0;
     for (const ItemInfo& place : listImage) CreateGuankaJsonFile(place);
+}
+
+std::string AutoGuankaJson::Summary() const {
+    if (listImage.empty()) return "nothing made: the place list has no places";
+    if (placesMade == 0) {
+        return fmt::format("nothing made: none of the {} places has level pictures in {}",
+                           listImage.size(), dirRootImage);
+    }
+    return fmt::format(
+        "{} levels of {} places: the pictures fitted into {} pixels in place, in {}<place>/; "
+        "their {}-pixel thumbnails in {}<place>/; the level lists and string-table skeletons in {}",
+        levelsMade, placesMade, kPictureSide, dirRootImage, kThumbSide, dirRootImageThumb,
+        dirRootGuanka);
 }
 
 bool AutoGuankaJson::IsPicturePlace(const ItemInfo& place) {
@@ -52,7 +67,7 @@ bool AutoGuankaJson::IsPicturePlace(const ItemInfo& place) {
 void AutoGuankaJson::CreateGuankaJsonFile(const ItemInfo& infoImage) {
     // The id names the place's folders and files: one from someone else's place list must not
     // lead outside them.
-    const std::string& place = ShotPaths::PlainFileName(infoImage.id, "place id");
+    const std::string place = ShotPaths::PlainFileName(infoImage.id, "place id");
     listGuankaJson.clear();
     std::string skeleton = "KEY,CN,EN\n";
     const Path folder = dirRootImage + place;
@@ -109,6 +124,8 @@ void AutoGuankaJson::CreateGuankaJsonFile(const ItemInfo& infoImage) {
     SaveString(dirRootGuanka + "/item_" + place + ".json", GuankaListText(place, listGuankaJson));
     SaveString(dirRootGuanka + "/" + place + ".csv", skeleton);
     LOG_DEBUG("CreateGuankaJsonFile Finished");
+    ++placesMade;
+    levelsMade += static_cast<int>(listGuankaJson.size());
     if (callbackPlaceDone) callbackPlaceDone(place, static_cast<int>(listGuankaJson.size()));
 }
 
@@ -129,7 +146,10 @@ void AutoGuankaJson::ConvertImage(const std::string& pathImgae, const std::strin
         bytes ? Texture::Decode(*bytes, ext == "jpg" ? PixelFormat::RGB24 : PixelFormat::ARGB32,
                                 pathImgae)
               : nullptr;
-    if (!tex) throw Error("{}: cannot be read as a picture", pathImgae);
+    if (!tex) {
+        throw Error("{}: cannot be read as a picture: {}", pathImgae,
+                    bytes ? Texture::WhyNotAPicture(*bytes) : "the file cannot be read");
+    }
     const float scale =
         Common::GetBestFitScale(static_cast<float>(tex->width()), static_cast<float>(tex->height()),
                                 static_cast<float>(w), static_cast<float>(h));

@@ -15,9 +15,10 @@ struct GuankaJsonItemInfo {
     std::string id;
 };
 
-/// The content authors' tool: for every place it fits the level pictures into 1024 and their
-/// thumbnails into 256, and writes the place's level list and a string-table skeleton into
-/// "GameRes/guanka_new/", from where an author moves them to "GameRes/guanka/".
+/// The content authors' tool: for every place it fits the level pictures into 1024 in their own
+/// folder "GameRes/image/<place>/", replacing them, writes their thumbnails, fitted into 256, to
+/// "GameRes/image_thumb/<place>/", and writes the place's level list and a string-table skeleton
+/// into "GameRes/guanka_new/", from where an author moves them to "GameRes/guanka/".
 ///
 /// Every file is written through a temporary one, so a failed write leaves the original picture.
 ///
@@ -51,6 +52,13 @@ public:
     std::string dirRootImage;
     std::string dirRootImageThumb;
     std::string dirRootGuanka;
+
+    /// What the last run made and where, for its closing line.
+    std::string Summary() const;
+
+    /// The places and levels that the last run made.
+    int placesMade = 0;
+    int levelsMade = 0;
 
     /// Told of each place done.
     std::function<void(const std::string& place, int levels)> callbackPlaceDone;

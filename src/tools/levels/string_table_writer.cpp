@@ -1,6 +1,7 @@
 #include "tools/levels/string_table_writer.h"
 
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "engine/base/error.h"
@@ -10,19 +11,33 @@
 namespace zilun {
 namespace {
 
-bool NeedsQuotes(const std::string& field) {
-    return field.find_first_of(",\r\n") != std::string::npos || field.starts_with('"') ||
-           field.starts_with('#');
+bool HasLineBreak(const std::string& text) {
+    return text.find_first_of("\r\n") != std::string::npos;
 }
 
-std::string Field(const std::string& text) {
-    if (!NeedsQuotes(text)) return text;
-    return "\"" + ReplaceAll(text, "\"", "\"\"") + "\"";
+bool NeedsQuotes(const std::string& field) {
+    return field.find(',') != std::string::npos || HasLineBreak(field) || field.starts_with('#');
 }
+
+/// The reader takes a quoted field's text as it stands: it does not undouble quotes, so none are
+/// doubled here.
+std::string Field(const std::string& text) { return NeedsQuotes(text) ? '"' + text + '"' : text; }
 
 /// The text as the reader gives it back: it joins the lines of a field with CR LF.
 std::string AsRead(const std::string& text) {
     return ReplaceAll(ReplaceAll(ReplaceAll(text, "\r\n", "\n"), "\r", "\n"), "\n", "\r\n");
+}
+
+/// Which of the reader's rules keeps it from giving `text` back; none when it breaks none.
+std::optional<std::string> BrokenRule(const std::string& text) {
+    if (Contains(text, "\"") && (NeedsQuotes(text) || text.starts_with('"'))) {
+        return "the game's reader gives a double quote back only in a text that neither begins "
+               "with one nor holds a comma or a line break";
+    }
+    if (Contains(AsRead(text), "\r\n#")) {
+        return "the game's reader skips every line that begins with \"#\", also inside a text";
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -34,24 +49,28 @@ std::string StringTableLine(std::span<const std::string> fields) {
         line += Field(fields[i]);
     }
     line += '\n';
-    // The reader's rules are its own (it does not undouble quotes, and skips any line beginning
-    // with "#", also inside a field), so the line is read back as the game will read it.
+    // The reader's rules are its own, so the line is read back as the game will read it.
     std::vector<std::string> expected;
     for (const std::string& field : fields) expected.push_back(AsRead(field));
     // The reader drops one empty field at the end.
     if (!expected.empty() && expected.back().empty()) expected.pop_back();
-    bool same = false;
+    std::vector<std::string> read;
     try {
         const auto records = ReadStringTableRecords(line, "a string table line");
-        same = records.size() == 1 && records[0].fields == expected;
+        if (records.size() == 1) read = records[0].fields;
     } catch (const std::exception&) {
-        same = false;
+        read.clear();
     }
-    if (!same) {
-        throw Error("the line {} would not be read back as written in a string table",
-                    line.substr(0, line.size() - 1));
+    if (read == expected) return line;
+    const std::string key = fields.empty() ? "" : fields.front();
+    for (const std::string& field : fields) {
+        if (auto rule = BrokenRule(field)) {
+            throw Error("the string table cannot hold the text {} of the key {}: {}", field, key,
+                        *rule);
+        }
     }
-    return line;
+    throw Error("the line {} would not be read back as written in a string table",
+                line.substr(0, line.size() - 1));
 }
 
 }  // namespace zilun

@@ -6,6 +6,7 @@
 #include "app/scene/app_scene.h"
 #include "app/scene/main_view_controller.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/system/application.h"
 #include "engine/system/screen.h"
@@ -110,6 +111,21 @@ TEST_F(LaunchTest, AMissingConfigurationEndsTheStartWithItsName) {
         FAIL() << "no error";
     } catch (const std::exception& error) {
         EXPECT_NE(std::string(error.what()).find("ConfigData/config/config_common.json"),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
+TEST_F(LaunchTest, AFontCutShortEndsTheStartWithItsName) {
+    const Path font = "Common/Font/GameFont-Bold.ttf";
+    const auto whole = ReadFile(BuiltEdition("idiom") / "resources" / font);
+    ASSERT_TRUE(whole);
+    WriteResource(font.string(), AsText(*whole).substr(0, whole->size() / 2));
+    try {
+        StartGame();
+        FAIL() << "the start went on, to draw every text blank";
+    } catch (const std::exception& error) {
+        EXPECT_NE(std::string(error.what()).find((resourceFolder() / font).string()),
                   std::string::npos)
             << error.what();
     }

@@ -24,8 +24,8 @@ class StoreRecorder : public ScreenServices {
 public:
     explicit StoreRecorder(std::vector<std::string>& opened) : opened_(opened) {}
     void GotoToAppstoreApp(const std::string& store, const std::string& package,
-                           const std::string& market, const std::string& url) override {
-        opened_.push_back(store + ":" + market + ":" + package + ":" + url);
+                           const std::string& market, const WebLink& url) override {
+        opened_.push_back(store + ":" + market + ":" + package + ":" + url.text());
     }
 
 private:

@@ -424,6 +424,20 @@ TEST_F(HostVideoTest, AShopVideoClosedBeforeItsEndLeavesNothingOwed) {
     EXPECT_EQ(Common::gold(), 0);
 }
 
+TEST_F(HostVideoTest, TheShopUnderItsVideoHearsNoBackAndTheVideoWatchedToItsEndPays) {
+    StartWithTestAdverts();
+    TapShopVideoWithNoCoins();
+    RunFrames(60);
+    driver().Back();
+    RunFrames(2);
+    EXPECT_TRUE(ShopViewController::main().ui) << "the video has the back key";
+    EXPECT_NE(Scene::main().Find("HostTestVideo"), nullptr) << "and ignores it while it plays";
+    // However the shop goes while its video plays, the video watched to its end pays.
+    ShopViewController::main().Close();
+    WatchToTheEnd();
+    EXPECT_EQ(Common::gold(), UIShop::GOLD_VIDEO);
+}
+
 TEST_F(HostVideoTest, TheHostsTestVideoWatchedToItsEndPaysTheVideoRowOnce) {
     StartWithTestAdverts();
     TapShopVideoWithNoCoins();

@@ -170,7 +170,7 @@ TEST_F(HomeSettingsTest, AnUpdateOpensTheStoresWebPageAndNothingElse) {
     AppVersion::main().appVersionBase = &store;
     for (const char* url : {"mailto:a@b?attach=~/.ssh/id_rsa", "https://apps.example/zilun"}) {
         SCOPED_TRACE(url);
-        store.strUrlAppstore = url;
+        store.strUrlAppstore = WebLink(url);
         const bool opens = std::string_view(url).starts_with("https:");
         const auto answerYes = [&] {
             UIViewAlert* alert = ShownAlert();

@@ -116,7 +116,7 @@ TEST_F(VersionCheckTest, TheXiaomiPageDecidesByNumberNotByText) {
         EXPECT_EQ(version.appNeedUpdate(), c.needsUpdate);
         EXPECT_EQ(gateOpen(), c.opens);
         EXPECT_EQ(version.strUpdateNote(), "更快的字轮");
-        EXPECT_EQ(version.strUrlComment(), store.Url("/details?id=org.zilun.test"));
+        EXPECT_EQ(version.strUrlComment().text(), store.Url("/details?id=org.zilun.test"));
         Restart();
     }
 }
@@ -127,7 +127,7 @@ TEST_F(VersionCheckTest, EachStoresPageGivesItsVersion) {
     EXPECT_EQ(callbacks, 1);
     EXPECT_TRUE(taptap.appNeedUpdate());
     EXPECT_EQ(taptap.strUpdateNote(), "修正了提示");
-    EXPECT_EQ(taptap.strUrlComment(), server.Url("/app/789/review"));
+    EXPECT_EQ(taptap.strUrlComment().text(), server.Url("/app/789/review"));
     StopEngine();
 
     server.Answer("/store/apps/details", 200, WithVersion(kGpPage, "1.3.0"));
@@ -205,7 +205,7 @@ TEST_F(VersionCheckTest, TheAppStoreLookupAndTheWindowsStoreDecideOffAndroid) {
     EXPECT_EQ(callbacks, 1);
     EXPECT_TRUE(ios.appNeedUpdate());
     EXPECT_EQ(ios.strUpdateNote(), "新关卡");
-    EXPECT_EQ(ios.strUrlAppstore(), "https://apps.example/zilun");
+    EXPECT_EQ(ios.strUrlAppstore().text(), "https://apps.example/zilun");
     Restart();
 
     testing::LoopbackHttp& empty = NewServer();

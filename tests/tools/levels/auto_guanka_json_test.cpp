@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "content/levels/place/level_parse_base.h"
@@ -204,6 +205,44 @@ TEST_F(LevelTool, PassesOverTextPlacesButNotAPicturePlaceWithoutPictures) {
     EXPECT_EQ(AsText(*ReadFile(written / "pics.csv")), "KEY,CN,EN\na,,\n");
     EXPECT_FALSE(std::filesystem::exists(written / "item_riddles.json"));
     EXPECT_FALSE(std::filesystem::exists(written / "item_after.json"));
+}
+
+// The closing line says what was made and where each kind of file went, and never claims a
+// folder that a run which made nothing did not make.
+TEST_F(LevelTool, TheSummarySaysWhereEachFileWentOrThatNothingWasMade) {
+    WritePicture(images() / "a.png", *PatternPicture({64, 32}));
+    WritePicture(images() / "b.png", *PatternPicture({64, 32}));
+    AutoGuankaJson& tool = StartTool();
+    tool.OnClickBtnGuanka();
+    EXPECT_EQ(tool.placesMade, 1);
+    const std::string made = tool.Summary();
+    EXPECT_THAT(made, ::testing::StartsWith("2 levels of 1 places"));
+    for (const char* folder : {"GameRes/image/", "GameRes/image_thumb/", "GameRes/guanka_new/"}) {
+        EXPECT_THAT(made, ::testing::HasSubstr((assetFolder() / folder).string())) << folder;
+    }
+    EXPECT_TRUE(std::filesystem::exists(assetFolder() / "GameRes/image_thumb/pics/a.png"));
+
+    // A list with no place is refused, naming it, as the game refuses it.
+    StopEngine();
+    std::filesystem::remove_all(assetFolder() / "GameRes");
+    WriteAsset("GameRes/place/place_list.json", R"({"places": []})");
+    try {
+        StartTool().OnClickBtnGuanka();
+        ADD_FAILURE() << "a list with no place is refused";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("place_list.json: it lists no place"));
+    }
+
+    // One whose places have no pictures makes nothing, and says so.
+    StopEngine();
+    std::filesystem::remove_all(assetFolder() / "GameRes");
+    WriteAsset("GameRes/place/place_list.json",
+               R"({"places": [{"id": "riddles", "game": "Text"}]})");
+    AutoGuankaJson& again = StartTool();
+    again.OnClickBtnGuanka();
+    EXPECT_EQ(again.placesMade, 0);
+    EXPECT_THAT(again.Summary(), ::testing::StartsWith("nothing made: "));
+    EXPECT_FALSE(std::filesystem::exists(assetFolder() / "GameRes/guanka_new"));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <memory>
 #include <mutex>
 
+#include <fmt/format.h>
+
 #include "engine/base/error.h"
 
 namespace zilun::sdl {
@@ -70,6 +72,16 @@ std::optional<Size> JpegSize(ByteSpan bytes) {
         at += 2 + length;
     }
     return std::nullopt;
+}
+
+std::optional<Size> DeclaredSize(ByteSpan bytes) {
+    auto size = PngSize(bytes);
+    return size ? size : JpegSize(bytes);
+}
+
+bool IsTooLarge(Size size) {
+    return size.x > kLargestSide || size.y > kLargestSide ||
+           std::int64_t(size.x) * size.y > kMostPixels;
 }
 
 /// Where libpng reads the file from. Running past the end is an error, so that a chunk that
@@ -204,16 +216,18 @@ SDL_RWops* OpenGrowingStream(Bytes& out) {
 }  // namespace
 
 std::optional<Size> PictureSize(ByteSpan encoded) {
-    auto size = PngSize(encoded);
-    if (!size) size = JpegSize(encoded);
-    // A header may claim any size; one beyond these would be a picture nobody could hold.
-    constexpr int kLargestSide = 16384;
-    constexpr std::int64_t kMostPixels = std::int64_t(1) << 26;
-    if (size && (size->x > kLargestSide || size->y > kLargestSide ||
-                 std::int64_t(size->x) * size->y > kMostPixels)) {
-        return std::nullopt;
+    const auto size = DeclaredSize(encoded);
+    return size && !IsTooLarge(*size) ? size : std::nullopt;
+}
+
+std::string WhyNotAPicture(ByteSpan encoded) {
+    if (encoded.empty()) return "the file is empty";
+    if (const auto size = DeclaredSize(encoded); size && IsTooLarge(*size)) {
+        return fmt::format(
+            "the {}x{} picture is larger than the game takes ({} pixels a side, {} in all)",
+            size->x, size->y, kLargestSide, kMostPixels);
     }
-    return size;
+    return "not a PNG or JPEG picture";
 }
 
 bool DecodePictureRows(ByteSpan encoded, Size size, const PictureRow& row) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/base/bytes.h"
 #include "engine/base/math.h"
@@ -11,8 +12,17 @@
 /// rows from the top down.
 namespace zilun::sdl {
 
-/// The size written in a PNG or JPEG header, without decoding; none for anything else.
+/// The largest picture taken: a header may claim any size, and one beyond these would be a
+/// picture that nobody could hold.
+constexpr int kLargestSide = 16384;
+constexpr std::int64_t kMostPixels = std::int64_t(1) << 26;
+
+/// The size written in a PNG or JPEG header, without decoding; none for anything else, and for a
+/// picture larger than the largest taken.
 std::optional<Size> PictureSize(ByteSpan encoded);
+
+/// Why `PictureSize` gives none, in words for a message after the file's name.
+std::string WhyNotAPicture(ByteSpan encoded);
 
 /// None when the bytes are not a whole PNG or JPEG picture.
 std::optional<Bytes> DecodePicture(ByteSpan encoded, Size size);

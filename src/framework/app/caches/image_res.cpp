@@ -11,7 +11,7 @@ namespace {
 
 Json ReadTable(const std::string& path) {
     const auto text = FileUtil::ReadStringAuto(path);
-    if (!text) throw Error("{}: the table is missing", path);
+    if (!text) throw Error("{}: the table is {}", path, FileUtil::MissingOrEmpty(path));
     Json root = Json::Parse(*text, path);
     if (!root.isObject()) throw Error("{}: the table is not a JSON object", path);
     return root;

@@ -36,7 +36,10 @@ TexturePtr LoadTexture::LoadFromResource(const std::string& file) {
 TexturePtr LoadTexture::LoadFromAsset(const std::string& file) {
     const auto start = std::chrono::steady_clock::now();
     const auto bytes = FileUtil::ReadDataAsset(file);
-    if (!bytes) return nullptr;
+    if (!bytes) {
+        if (FileUtil::FileIsExistAsset(file)) LOG_ERROR("{}: the file is empty", file);
+        return nullptr;
+    }
     TexturePtr tex = LoadFromData(*bytes, file);
     LOG_DEBUG("LoadFromAsset time tick={}ms", MillisecondsSince(start));
     return tex;
@@ -51,7 +54,7 @@ TexturePtr LoadTexture::LoadFromFile(const std::string& filePath) {
 TexturePtr LoadTexture::LoadFromData(const Bytes& data, const std::string& source) {
     const auto start = std::chrono::steady_clock::now();
     TexturePtr tex = Texture::Decode(data, PixelFormat::ARGB32, source);
-    if (!tex) LOG_ERROR("{}: not a PNG or JPEG picture", source);
+    if (!tex) LOG_ERROR("{}: {}", source, Texture::WhyNotAPicture(data));
     LOG_DEBUG("LoadFromData time tick={}ms", MillisecondsSince(start));
     return tex;
 }
@@ -66,7 +69,7 @@ TexturePtr LoadTexture::LoadFromDataWithFormat(const Bytes& data, PixelFormat fo
     LOG_DEBUG("LoadFromDataWithFormat 1 format={}", static_cast<int>(format));
     TexturePtr tex = Texture::Decode(data, format);
     if (!tex) {
-        LOG_ERROR("picture: not a PNG or JPEG picture");
+        LOG_ERROR("picture: {}", Texture::WhyNotAPicture(data));
         return nullptr;
     }
     LOG_DEBUG("LoadFromDataWithFormat 2 format={}", static_cast<int>(tex->format()));

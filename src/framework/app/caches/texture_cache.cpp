@@ -13,17 +13,17 @@ TexturePtr TextureCache::Load(const std::string& filepath) {
     if (Common::isBlankString(filepath)) return nullptr;
     if (auto found = dicItem.find(filepath); found != dicItem.end()) return found->second;
     TexturePtr tex;
+    bool found = true;  // When it is, the loader has said why it gave nothing.
     if (FileUtil::FileIsExistAsset(filepath)) {
         tex = LoadTexture::LoadFromAsset(filepath);
     } else {
         tex = LoadTexture::LoadFromResource(filepath);
         std::error_code error;
-        if (!tex && std::filesystem::is_regular_file(filepath, error)) {
-            tex = LoadTexture::LoadFromFile(filepath);
-        }
+        found = tex || std::filesystem::is_regular_file(filepath, error);
+        if (!tex && found) tex = LoadTexture::LoadFromFile(filepath);
     }
     if (!tex) {
-        LOG_WARNING("{}: no picture at this path", filepath);
+        if (!found) LOG_WARNING("{}: no picture at this path", filepath);
         return nullptr;
     }
     dicItem.emplace(filepath, tex);

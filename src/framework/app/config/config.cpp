@@ -16,7 +16,8 @@ namespace zilun {
 namespace {
 
 Json ParseRequired(const std::optional<std::string>& text, const std::string& path) {
-    if (!text) throw Error("{}: the configuration file is missing", path);
+    if (!text)
+        throw Error("{}: the configuration file is {}", path, FileUtil::MissingOrEmpty(path));
     return Json::Parse(*text, path);
 }
 

@@ -97,6 +97,10 @@ bool FileUtil::FileIsExist(const std::string& file) {
     return FileIsExistAsset(file);
 }
 
+const char* FileUtil::MissingOrEmpty(const std::string& file) {
+    return FileIsExist(file) ? "empty" : "missing";
+}
+
 std::optional<Bytes> FileUtil::ReadDataFromFile(const std::string& filePath) {
     auto bytes = ReadFile(filePath);
     if (!bytes) throw Error("{}: the file cannot be read", filePath);
@@ -209,13 +213,15 @@ Plist2Dictionary::Value ReadPlistValue(const pugi::xml_node& node, int depth) {
 
 void Plist2Dictionary::LoadFile(const std::string& fileName) {
     const auto text = FileUtil::ReadStringFromResources(fileName);
-    if (!text) throw Error("{}: the property list is missing", fileName);
+    if (!text) {
+        throw Error("{}: the property list is {}", fileName, FileUtil::MissingOrEmpty(fileName));
+    }
     LoadXmlData(*text);
 }
 
 void Plist2Dictionary::LoadFileAsset(const std::string& file) {
     const auto text = FileUtil::ReadStringAsset(file);
-    if (!text) throw Error("{}: the property list is missing", file);
+    if (!text) throw Error("{}: the property list is {}", file, FileUtil::MissingOrEmpty(file));
     LoadXmlData(*text);
 }
 

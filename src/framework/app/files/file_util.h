@@ -39,6 +39,9 @@ public:
 
     /// A plain file, a resource or an asset, tried in that order.
     static bool FileIsExist(const std::string& file);
+    /// Why a read of `file` gave nothing, for a message: "empty" when it is there, else
+    /// "missing".
+    static const char* MissingOrEmpty(const std::string& file);
     /// A missing file throws, naming it.
     static std::optional<Bytes> ReadDataFromFile(const std::string& filePath);
     static std::optional<std::string> ReadStringFromFile(const std::string& filePath);

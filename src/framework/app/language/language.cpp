@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include <fmt/ranges.h>
+
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/singleton.h"
 #include "engine/base/strings.h"
 #include "engine/base/utf8.h"
+#include "engine/system/application.h"
 #include "engine/system/system_language.h"
 #include "framework/app/files/file_util.h"
 #include "framework/app/language/string_table.h"
@@ -61,6 +64,9 @@ void Language::SetLanguage(int language, bool isUpdateUI) {
     language_ = language;
     Read();
     Tables& tables = Tables::main();
+    // The plug-in's views, such as its adverts, speak the app's language too.
+    if (this == &tables.mainTable)
+        Application::main().SetLanguage(static_cast<SystemLanguage>(language));
     for (Language* other : {&tables.common, tables.game.get(), tables.appCommon.get()}) {
         if (other && other != this) {
             other->language_ = language;
@@ -98,8 +104,16 @@ void Language::Read() {
     const auto& header = records.front().fields;
     const auto found = std::ranges::find(header, code);
     if (found == header.end()) {
-        LOG_ERROR("未读取到{}任何数据，请检查配置表 ({})",
-                  LanguageName(static_cast<SystemLanguage>(language_)), source_);
+        // The table's own words, then what is wrong, for whoever does not read them.
+        const std::string why =
+            !header.empty() && header.front() == "KEY"
+                ? fmt::format("its header row has no \"{}\" column", code)
+                : fmt::format(
+                      "its first row, \"{}\", is not the header row of KEY and the "
+                      "language codes",
+                      fmt::join(header, ","));
+        LOG_ERROR("未读取到{}任何数据，请检查配置表 ({}: {})",
+                  LanguageName(static_cast<SystemLanguage>(language_)), source_, why);
         return;
     }
     const std::size_t column = static_cast<std::size_t>(found - header.begin());

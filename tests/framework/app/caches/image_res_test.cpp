@@ -40,7 +40,7 @@ TEST_F(ImageResTest, BadTablesNameTheFileAndKey) {
         const char* content;
         const char* named;
     } cases[] = {
-        {"ConfigData/Color/Color.json", "", "ConfigData/Color/Color.json"},
+        {"ConfigData/Color/Color.json", "", "ConfigData/Color/Color.json: the table is empty"},
         {"ConfigData/Color/Color.json", "[1]", "ConfigData/Color/Color.json"},
         {"ConfigData/Image/ImageRes.json", "{", "ConfigData/Image/ImageRes.json"},
     };

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -175,6 +176,56 @@ TEST_F(TextureCacheTest, ADamagedPictureIsNamedInItsWarning) {
         }
     }
     Log::Redirect({});
+}
+
+// A file that is there but holds no picture is told once, saying why, and drawn blank where a
+// view template names it; only a path with no file is "no picture at this path".
+TEST_F(TextureCacheTest, AFileThatHoldsNoPictureIsToldWhyAndDrawnBlank) {
+    std::string wide = "\x89PNG\r\n\x1A\n";
+    wide += std::string("\0\0\0\x0DIHDR\0\0\xEA\x60\0\0\0\x01\x08\x06\0\0\0", 21);
+    wide += std::string(4, '\0');  // The CRC is not read for the size.
+    const std::string huge("\xFF\xD8\xFF\xC0\x00\x11\x08\xFF\xDC\xFF\xDC\x03\x01\x22\x00", 15);
+    struct Case {
+        std::string file;
+        std::string bytes;
+        std::vector<std::string> why;
+    };
+    const std::vector<Case> cases = {
+        {"Pictures/empty.png", "", {"the file is empty"}},
+        {"Pictures/text.png", "no picture here", {"not a PNG or JPEG picture"}},
+        {"Pictures/wide.png", wide, {"60000x1", "16384"}},
+        {"Pictures/huge.jpg", huge, {"65500x65500", "16384"}}};
+    for (const Case& c : cases) WriteResource(c.file, c.bytes);
+    WriteAsset("GameRes/image/place/empty.png", "");
+    StartApp();
+    std::vector<std::string> lines;
+    Log::Redirect([&lines](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Debug) lines.emplace_back(line);
+    });
+    std::vector<std::vector<std::string>> told;
+    for (const Case& c : cases) {
+        const std::string path = c.file.substr(0, c.file.rfind('.'));
+        const TexturePtr blank = Texture::FromResource(path);
+        const TexturePtr cached = TextureCache::main().Load(path);
+        const bool bothBlank = blank && cached && cached->GetPixel(0, 0) == Color::Clear();
+        EXPECT_TRUE(bothBlank) << c.file;
+        told.push_back(std::exchange(lines, {}));
+    }
+    EXPECT_EQ(TextureCache::main().Load("GameRes/image/place/empty.png"), nullptr);
+    EXPECT_EQ(TextureCache::main().Load("Pictures/none"), nullptr);
+    Log::Redirect({});
+
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        ASSERT_EQ(told[i].size(), 1u) << cases[i].file << ": " << ::testing::PrintToString(told[i]);
+        EXPECT_NE(told[i][0].find((resourceFolder() / cases[i].file).string()), std::string::npos)
+            << told[i][0];
+        for (const std::string& why : cases[i].why) {
+            EXPECT_NE(told[i][0].find(why), std::string::npos) << told[i][0];
+        }
+    }
+    ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines[0], "GameRes/image/place/empty.png: the file is empty");
+    EXPECT_EQ(lines[1], "Pictures/none: no picture at this path");
 }
 
 }  // namespace

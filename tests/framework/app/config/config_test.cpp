@@ -58,6 +58,8 @@ TEST_F(ConfigTest, ListsShareTargetsWithTheirCompanionsThenMailAndSms) {
 
 TEST_F(ConfigTest, AnswersTheChannelAndStoreIdsWithDefaults) {
     WriteAsset("GameData/common/channel.json", "{}");
+    WriteResource("ConfigData/config/config_common.json",
+                  R"({"APP_TYPE": "ZezeRazizez", "SHARE_APP_URL": "https://example.org/zilun"})");
     StartApp();
     Config& config = Config::main();
     EXPECT_EQ(config.channel(), "xiaomi");
@@ -97,7 +99,8 @@ TEST_F(ConfigTest, MissingOrBrokenFilesNameTheFileAndKey) {
         const char* content;
         const char* named;
     } cases[] = {
-        {"ConfigData/config/config_common.json", "", "ConfigData/config/config_common.json"},
+        {"ConfigData/config/config_common.json", "",
+         "ConfigData/config/config_common.json: the configuration file is empty"},
         {"ConfigData/config/config_common.json", "{oops", "ConfigData/config/config_common.json"},
         {"ConfigData/config/config_android.json", R"({"SHARE": {"platform": []}})", "APPID"},
         {"ConfigData/config/config_android.json", R"({"APPID": {"xiaomi": 5}, "SHARE": {}})",

@@ -2,6 +2,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/system/application.h"
 #include "support/app_fixture.h"
 
 namespace zilun {
@@ -21,6 +22,8 @@ TEST_F(LanguageTest, LooksAKeyUpInItsOwnTableThenTheCommonOne) {
     EXPECT_EQ(main.GetString("STR_NOWHERE"), "[NoDefine]STR_NOWHERE");
     EXPECT_EQ(Language::common().GetString("STR_MAIN_ONLY"), "[NoDefine]STR_MAIN_ONLY");
     EXPECT_EQ(Language::common().GetLanguage(), kEnglish);
+    EXPECT_EQ(Application::main().language(), SystemLanguage::English)
+        << "the plug-in's own views follow the app's language";
 }
 
 TEST_F(LanguageTest, StartsInChineseAndReplacesTheMarker) {
@@ -51,6 +54,29 @@ TEST_F(LanguageTest, ALanguageWithoutAColumnLeavesTheTableEmpty) {
     EXPECT_EQ(errors.size(), 2u);  // The main table and the common one.
     EXPECT_FALSE(Language::main().HasColumnFor(kJapanese));
     EXPECT_EQ(Language::main().GetString("STR_SHARED"), "[NoDefine]STR_SHARED");
+}
+
+// The line of the table's own log is in Chinese; what follows it says, in English, which file
+// and what in it is wrong.
+TEST_F(LanguageTest, ATableWithoutItsColumnOrItsHeaderRowSaysSoInEnglishToo) {
+    StartApp();
+    std::vector<std::string> errors;
+    Log::Redirect([&errors](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    for (const char* table : {"STR_A,甲,A\nSTR_B,乙,B\n", "KEY,CN\nSTR_A,甲\n"}) {
+        Language place;
+        place.Init(ToBytes(table), "place.csv");
+        place.SetLanguage(kEnglish, false);
+    }
+    Log::Redirect({});
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0],
+              "未读取到English任何数据，请检查配置表 (place.csv: its first row, \"STR_A,甲,A\", is "
+              "not the header row of KEY and the language codes)");
+    EXPECT_EQ(errors[1],
+              "未读取到English任何数据，请检查配置表 (place.csv: its header row has no \"EN\" "
+              "column)");
 }
 
 TEST_F(LanguageTest, BadTablesNameTheFileAndLineAndKeepWhatWasRead) {
