@@ -323,9 +323,14 @@ heap_row() { # DRIVER: a table row
     lost=$(heap_field 'levels not won')
     read -r low high < <(sed -n 's/^heap lowest and highest over them: \([0-9]*\) \([0-9]*\).*/\1 \2/p' "$work/heap.log")
     echo "| heap growth over ${levels} levels after the ${all} that show every picture, with $1 (${lost} not won) | | $(mib "($after - $seen)" 2) MiB, from $(mib "$seen") to $(mib "$after") MiB; between $(mib "$low") and $(mib "$high") MiB on the way | | under 5 MiB |"
+    cp "$work/heap.log" "$work/heap-$1.log"
 }
 heap_llvmpipe=$(heap_row llvmpipe)
 heap_softpipe=$(heap_row softpipe)
+# The player's folder after those levels, the game still running: its preferences' log included.
+read -r folder_bytes log_bytes < <(sed -n "s/^player folder after them: \([0-9]*\) bytes, the preferences' log \([0-9]*\).*/\1 \2/p" "$work/heap-llvmpipe.log")
+rest_bytes=$(sed -n 's/^player folder once the game has ended: \([0-9]*\).*/\1/p' "$work/heap-llvmpipe.log")
+folder_row="| the player's folder after those levels, in play | | $((folder_bytes / 1024)) KiB, of which $((log_bytes / 1024)) KiB the preferences' log; $((rest_bytes / 1024)) KiB once the game has ended | | under 256 KiB |"
 
 ratio() { python3 -c "print(f'{$1 / $2:.2f}')"; }
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
@@ -350,6 +355,7 @@ cat <<EOF
 ${hostile_rows}
 ${heap_llvmpipe}
 ${heap_softpipe}
+${folder_row}
 
 Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) cores under Xvfb with Mesa's llvmpipe;
 load average ${load_before} before and ${load_after} after.

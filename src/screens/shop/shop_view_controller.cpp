@@ -58,7 +58,7 @@ void ShopRewards::OnSharePicked() {
 }
 
 void ShopRewards::Pay(int gold) {
-    Common::SetGold(screen_kit::AddGold(Common::gold(), gold));
+    Common::SetGold(Common::AddGold(Common::gold(), gold));
     if (UIShop* shop = ShopViewController::main().ui.get()) shop->UpdateGold();
 }
 

@@ -31,7 +31,8 @@ TEST(AtomicWriteTest, AWriteTheDiskRefusesNamesTheFolderAndKeepsTheOldFile) {
         const FileSizeLimit full(1024);
         WriteFileAtomically(file, AsBytes(large));
         FAIL() << "no error";
-    } catch (const Error& error) {
+    } catch (const StorageError& error) {
+        EXPECT_EQ(error.fault(), StorageFault::RefusedWrite);
         EXPECT_THAT(error.what(), ::testing::HasSubstr("the folder " + folder.path().string() +
                                                        " cannot be written"));
         EXPECT_THAT(error.what(), ::testing::HasSubstr(file.string()));
@@ -51,16 +52,6 @@ protected:
     void TearDown() override {
         EngineFixture::TearDown();
         Log::Redirect(nullptr);
-    }
-
-    /// Every file beside the preferences that a refused run must not leave: set-aside copies.
-    std::vector<std::string> SetAsideFiles() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dataFolder())) {
-            const std::string name = entry.path().filename().string();
-            if (name.find(".damaged") != std::string::npos) names.push_back(name);
-        }
-        return names;
     }
 
     void ExpectOneClearError() const {
@@ -91,7 +82,54 @@ TEST_F(RefusedWritesTest, ADiskThatFillsInPlayKeepsTheGameGoingAndTheStoredValue
     StartEngine();
     EXPECT_EQ(Preferences::main().GetInt("coins"), 120) << "what was stored is whole";
     EXPECT_EQ(Preferences::main().Find("level"), std::nullopt);
-    EXPECT_THAT(SetAsideFiles(), ::testing::IsEmpty());
+    EXPECT_THAT(SetAsideFiles(dataFolder()), ::testing::IsEmpty());
+}
+
+TEST_F(RefusedWritesTest, TheFirstWriteAfterTheDiskHasRoomAgainIsKeptAndALaterRefusalToldAgain) {
+    int told = 0;
+    StartEngine();
+    OnRefusedWrite([&] { ++told; });
+    Preferences::main().SetInt("coins", 120);
+    Preferences::main().SetInt("level", 1);
+    for (int fill = 1; fill <= 2; ++fill) {
+        SCOPED_TRACE(fill);
+        {
+            const FileSizeLimit full(0);
+            Preferences::main().SetInt("coins", 80 + fill);
+            Preferences::main().SetInt("level", 10 * fill);
+            EXPECT_EQ(told, fill);
+        }
+        // Room again: this write takes the ones kept in memory with it.
+        Preferences::main().SetInt("level", 10 * fill + 1);
+    }
+    StopEngine();
+    StartEngine();
+    EXPECT_EQ(Preferences::main().GetInt("coins"), 82);
+    EXPECT_EQ(Preferences::main().GetInt("level"), 21);
+    EXPECT_THAT(SetAsideFiles(dataFolder()), ::testing::IsEmpty());
+}
+
+// A write is a page or two; a log that kept every one would fill a small disk.
+TEST_F(RefusedWritesTest, TheLogStaysSmallOverALongPlay) {
+    const Path log = Path(dataFolder() / Preferences::kFileName).concat("-wal");
+    StartEngine();
+    std::uintmax_t largest = 0;
+    {
+        const FileSizeLimit small(rlim_t{256} * 1024);
+        for (int write = 0; write < 2000; ++write) {
+            Preferences::main().SetInt("KEY_GAME_GOLD", write);
+            Preferences::main().SetInt(fmt::format("KEY_GAME_LEVEL_PLACE_FINISH{}", write % 8),
+                                       write);
+            std::error_code error;
+            const std::uintmax_t size = std::filesystem::file_size(log, error);
+            if (!error) largest = std::max(largest, size);
+        }
+    }
+    EXPECT_THAT(errors_, ::testing::IsEmpty());
+    EXPECT_LE(largest, 128u * 1024);
+    StopEngine();
+    StartEngine();
+    EXPECT_EQ(Preferences::main().GetInt("KEY_GAME_GOLD"), 1999);
 }
 
 TEST_F(RefusedWritesTest, AFolderThatRefusesWritesAtStartIsReadNotSetAside) {
@@ -118,7 +156,7 @@ TEST_F(RefusedWritesTest, AFolderThatRefusesWritesAtStartIsReadNotSetAside) {
 
         disk_.Refuse(SQLITE_OK);
         EXPECT_EQ(ReadFile(dataFolder() / Preferences::kFileName), stored);
-        EXPECT_THAT(SetAsideFiles(), ::testing::IsEmpty());
+        EXPECT_THAT(SetAsideFiles(dataFolder()), ::testing::IsEmpty());
         StartEngine();
         EXPECT_EQ(Preferences::main().GetInt("coins"), 120);
         StopEngine();
@@ -160,7 +198,7 @@ TEST_F(RefusedWritesTest, AFullDiskAtStartReadsThePreferencesThatExist) {
             StopEngine();
         }
         EXPECT_EQ(ReadFile(file), stored);
-        EXPECT_THAT(SetAsideFiles(), ::testing::IsEmpty());
+        EXPECT_THAT(SetAsideFiles(dataFolder()), ::testing::IsEmpty());
         StartEngine();
         EXPECT_EQ(Preferences::main().GetInt("coins"), 120);
         StopEngine();
@@ -186,7 +224,7 @@ TEST_F(RefusedWritesTest, FirstStartsOnAFullDiskLeaveNoFileBehind) {
     }
     EXPECT_THAT(warnings, ::testing::IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(dataFolder() / Preferences::kFileName));
-    EXPECT_THAT(SetAsideFiles(), ::testing::IsEmpty());
+    EXPECT_THAT(SetAsideFiles(dataFolder()), ::testing::IsEmpty());
 }
 
 TEST_F(RefusedWritesTest, AFirstStartInAFolderThatTakesNoFileGoesOnInMemory) {

@@ -113,6 +113,26 @@ TEST_F(PreferencesTest, ValuesKeepTheirTypeAndSurviveARestart) {
     EXPECT_EQ(reopened.GetString("coins", "none"), "none");
 }
 
+// A file written elsewhere, by an older game or by hand, may hold any 64-bit whole number.
+TEST_F(PreferencesTest, AStoredNumberOutsideIntReadsAsTheNearestInt) {
+    StartEngine();
+    Preferences::main().SetInt("KEY_GAME_GOLD", 1);
+    StopEngine();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dataFolder() / Preferences::kFileName).c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO preferences VALUES ('huge', 4611686018427387904), "
+                           "('above', 2147483648), ('below', -2147483649), ('top', 2147483647)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    StartEngine();
+    EXPECT_EQ(Preferences::main().GetInt("huge"), 2147483647);
+    EXPECT_EQ(Preferences::main().GetInt("above"), 2147483647);
+    EXPECT_EQ(Preferences::main().GetInt("below"), -2147483647 - 1);
+    EXPECT_EQ(Preferences::main().GetInt("top"), 2147483647);
+}
+
 TEST_F(PreferencesTest, AWriteThatHasReturnedSurvivesAKill) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);

@@ -98,7 +98,8 @@ TEST(ScreenKitTest, PageOfScrollRoundsHalfUpAndStopsAtTheLastPage) {
         EXPECT_EQ(PageOfScroll(c.x, 1000, 2), c.page) << c.x;
     }
     EXPECT_EQ(PageOfScroll(-600, 1000, 1), 0);
-    EXPECT_EQ(screen_kit::AddGold(2147483640, 10), 2147483647);
+    EXPECT_EQ(Common::AddGold(2147483640, 10), 2147483647);
+    EXPECT_EQ(Common::AddGold(-2147483640, -10), -2147483647 - 1);
     EXPECT_EQ(screen_kit::CellBgKey(4), "IMAGE_CELL_BG_ORINGE");
 }
 
