@@ -39,6 +39,12 @@ public:
         Log::SetVerbose(wasVerbose_);
     }
 
+    /// Forgets the lines taken so far; the capture goes on.
+    void Clear() {
+        const std::lock_guard lock(mutex_);
+        lines_.clear();
+    }
+
     /// The lines at `least` or above, oldest first. Lines may come from other threads.
     std::vector<std::string> Lines(LogLevel least = LogLevel::Debug) const {
         const std::lock_guard lock(mutex_);

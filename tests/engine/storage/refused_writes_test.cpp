@@ -17,6 +17,7 @@
 #include "engine/storage/preferences.h"
 #include "support/engine_fixture.h"
 #include "support/file_size_limit.h"
+#include "support/log_capture.h"
 #include "support/refusing_disk.h"
 
 namespace zilun {
@@ -44,24 +45,15 @@ TEST(AtomicWriteTest, AWriteTheDiskRefusesNamesTheFolderAndKeepsTheOldFile) {
 
 class RefusedWritesTest : public EngineFixture {
 protected:
-    void SetUp() override {
-        Log::Redirect([this](LogLevel level, std::string_view line) {
-            if (level == LogLevel::Error) errors_.emplace_back(line);
-        });
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        Log::Redirect(nullptr);
-    }
-
     void ExpectOneClearError() const {
-        ASSERT_EQ(errors_.size(), 1u) << "said once, however many writes follow";
-        EXPECT_THAT(errors_[0], ::testing::HasSubstr("the player's folder " +
-                                                     dataFolder().string() + " cannot be written"));
+        const std::vector<std::string> errors = log_.LinesOf(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u) << "said once, however many writes follow";
+        EXPECT_THAT(errors[0], ::testing::HasSubstr("the player's folder " + dataFolder().string() +
+                                                    " cannot be written"));
     }
 
     RefusingDisk disk_;
-    std::vector<std::string> errors_;
+    LogCapture log_;
 };
 
 TEST_F(RefusedWritesTest, ADiskThatFillsInPlayKeepsTheGameGoingAndTheStoredValues) {
@@ -125,7 +117,7 @@ TEST_F(RefusedWritesTest, TheLogStaysSmallOverALongPlay) {
             if (!error) largest = std::max(largest, size);
         }
     }
-    EXPECT_THAT(errors_, ::testing::IsEmpty());
+    EXPECT_THAT(log_.LinesOf(LogLevel::Error), ::testing::IsEmpty());
     EXPECT_LE(largest, 128u * 1024);
     StopEngine();
     StartEngine();
@@ -140,7 +132,7 @@ TEST_F(RefusedWritesTest, AFolderThatRefusesWritesAtStartIsReadNotSetAside) {
     for (const Case& c : {Case{"read-only", SQLITE_READONLY}, Case{"full", SQLITE_FULL},
                           Case{"failing", SQLITE_IOERR_WRITE}}) {
         SCOPED_TRACE(c.name);
-        errors_.clear();
+        log_.Clear();
         StartEngine();
         Preferences::main().SetInt("coins", 120);
         StopEngine();
@@ -187,7 +179,7 @@ TEST_F(RefusedWritesTest, AFullDiskAtStartReadsThePreferencesThatExist) {
 
         for (int start = 1; start <= 2; ++start) {
             SCOPED_TRACE(start);
-            errors_.clear();
+            log_.Clear();
             const FileSizeLimit full(0);
             StartEngine();
             EXPECT_EQ(Preferences::main().GetInt("coins"), 120);
@@ -208,18 +200,15 @@ TEST_F(RefusedWritesTest, AFullDiskAtStartReadsThePreferencesThatExist) {
 // A full disk still takes an empty file, which a later start would have to take for a lost one.
 TEST_F(RefusedWritesTest, FirstStartsOnAFullDiskLeaveNoFileBehind) {
     std::vector<std::string> warnings;
-    Log::Redirect([&](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Error) errors_.emplace_back(line);
-        if (level == LogLevel::Warning) warnings.emplace_back(line);
-    });
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE(start);
-        errors_.clear();
+        log_.Clear();
         const FileSizeLimit full(0);
         StartEngine();
         Preferences::main().SetInt("coins", 10);
         EXPECT_EQ(Preferences::main().GetInt("coins"), 10);
         ExpectOneClearError();
+        for (const std::string& line : log_.LinesOf(LogLevel::Warning)) warnings.push_back(line);
         StopEngine();
     }
     EXPECT_THAT(warnings, ::testing::IsEmpty());

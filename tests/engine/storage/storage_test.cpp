@@ -16,6 +16,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/stores.h"
 #include "support/engine_fixture.h"
+#include "support/log_capture.h"
 
 namespace zilun {
 namespace {
@@ -74,12 +75,10 @@ TEST(DatabaseFileTest, StartingAfreshSaysWhyWithTheDamagedConnectionsOwnError) {
     db = OpenDatabase(path);
     ASSERT_TRUE(
         IsDamageCode(sqlite3_exec(db, "SELECT count(*) FROM love", nullptr, nullptr, nullptr)));
-    std::vector<std::string> warnings;
-    Log::Redirect([&](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Warning) warnings.emplace_back(line);
-    });
+    LogCapture log;
     sqlite3* fresh = StartAfresh(db, path, sqlite3_errmsg(db), nullptr);
-    Log::Redirect(nullptr);
+    log.Stop();
+    const std::vector<std::string> warnings = log.LinesOf(LogLevel::Warning);
 
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_THAT(warnings[0], ::testing::HasSubstr("(database disk image is malformed)"));
@@ -172,13 +171,11 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheGameStartsWithout) {
         std::filesystem::create_directories(dataFolder());
         WriteFileAtomically(dataFolder() / Preferences::kFileName, c.bytes);
 
-        std::vector<std::string> warnings;
-        Log::Redirect([&](LogLevel level, std::string_view line) {
-            if (level >= LogLevel::Warning) warnings.emplace_back(line);
-        });
+        LogCapture log;
         StartEngine();
         Preferences::main();
-        Log::Redirect(nullptr);
+        log.Stop();
+        const std::vector<std::string> warnings = log.Lines(LogLevel::Warning);
 
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_THAT(warnings[0], ::testing::HasSubstr("preferences"));
