@@ -79,6 +79,27 @@ class CheckoutTest(unittest.TestCase):
         self.assertNotIn("afresh", third.stdout)
 
 
+@unittest.skipUnless("ZILUN_BUILD_DIR" in os.environ, "needs the build folder (run by ctest)")
+class DesktopEntryTest(unittest.TestCase):
+    def test_each_edition_is_started_by_its_full_path_and_matched_by_its_window_class(self):
+        with tempfile.TemporaryDirectory() as folder:
+            prefix, stage = Path(folder) / "my games", Path(folder) / "stage"
+            result = run(["cmake", "--install", os.environ["ZILUN_BUILD_DIR"], "--component",
+                          "desktop", "--prefix", str(prefix)], SOURCE,
+                         env=dict(os.environ, DESTDIR=str(stage)))
+            self.assertEqual(result.returncode, 0, result.stderr)
+            installed = stage / str(prefix).lstrip("/") / "share"
+            entries = sorted((installed / "applications").iterdir())
+            self.assertEqual(len(entries), 5)
+            for entry in entries:
+                edition = entry.name.split(".")[2]
+                lines = entry.read_text(encoding="utf-8").splitlines()
+                self.assertIn(f'Exec="{prefix}/bin/zilun" --edition {edition}', lines)
+                self.assertIn(f"StartupWMClass=org.zilun.{edition}", lines)
+                self.assertTrue((installed / f"icons/hicolor/512x512/apps/org.zilun.{edition}.png")
+                                .is_file())
+
+
 class MissingToolTest(unittest.TestCase):
     """./run.sh installs none of the developers' tools; their scripts say what to install."""
 
