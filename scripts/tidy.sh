@@ -45,10 +45,10 @@ changed_sources() {
 }
 
 if [[ -n $branch ]]; then
-    files=()
-    while read -r path; do
-        files+=("^$(sed 's/[][.*^$()+?{}|\\]/\\&/g' <<<"$root/$path")\$")
-    done < <(changed_sources)
+    mapfile -t files < <(changed_sources | python3 -c '
+import re, sys
+for path in sys.stdin.read().splitlines():
+    print("^" + re.escape(sys.argv[1] + "/" + path) + "$")' "$root")
     if ((${#files[@]} == 0)); then
         echo "tidy.sh: the change touches no C++ source"
         exit 0
