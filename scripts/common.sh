@@ -10,23 +10,27 @@ need() {
     exit 1
 }
 
-# Configures a preset of CMakePresets.json. CMake refuses a build folder whose cache was made in
-# another place (the checkout was moved or renamed); such a folder is configured afresh, which
-# keeps what it built and rebuilds what names the old place.
+# Whether FOLDER holds a CMake cache made in another place (the checkout was moved or renamed),
+# which CMake refuses; says so. Configuring with --fresh then keeps what the folder built and
+# rebuilds what names the old place.
+#   made_elsewhere FOLDER
+made_elsewhere() {
+    local folder=$1 made
+    [[ -f $folder/CMakeCache.txt ]] || return 1
+    made=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$folder/CMakeCache.txt")
+    [[ -n $made && $(realpath -m "$made") != "$(realpath -m "$folder")" ]] || return 1
+    echo "$(basename "$0"): $folder was configured in $made; configuring it afresh"
+}
+
+# Configures a preset of CMakePresets.json, afresh when its folder was made elsewhere.
 #   configure PRESET
 configure() {
-    local preset=$1 folder made fresh=()
+    local preset=$1 folder fresh=()
     folder=$(python3 -c '
 import json, os, sys
 presets = json.load(open("CMakePresets.json"))["configurePresets"]
 folder = next(p["binaryDir"] for p in presets if p["name"] == sys.argv[1])
 print(folder.replace("${sourceDir}", os.getcwd()))' "$preset")
-    if [[ -f $folder/CMakeCache.txt ]]; then
-        made=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$folder/CMakeCache.txt")
-        if [[ -n $made && $(realpath -m "$made") != "$(realpath -m "$folder")" ]]; then
-            echo "$(basename "$0"): $folder was configured in $made; configuring it afresh"
-            fresh=(--fresh)
-        fi
-    fi
+    if made_elsewhere "$folder"; then fresh=(--fresh); fi
     cmake --preset "$preset" "${fresh[@]}" >/dev/null
 }
