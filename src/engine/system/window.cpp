@@ -57,6 +57,19 @@ SDL_Surface* SurfaceOf(const Texture& icon) {
     return surface;
 }
 
+constexpr const char* kNoDisplay =
+    "no display: neither X11 nor Wayland could be reached (is DISPLAY or WAYLAND_DISPLAY set?)";
+
+/// Whether a Wayland compositor could be looked for: its socket is handed over, named by a path,
+/// or lies in the session's runtime folder. Without any, SDL's look for one only makes libwayland
+/// complain on standard error.
+bool WaylandReachable() {
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return std::getenv("WAYLAND_SOCKET") || (display && display[0] == '/') ||
+           (runtime && runtime[0] == '/');
+}
+
 }  // namespace
 
 struct Window::State {
@@ -78,18 +91,23 @@ Window::Window(const WindowOptions& options) : state_(std::make_unique<State>())
     Renderer::main().UseDevice(nullptr);
     sdl::Device::CloseOffscreen();
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!asked && !WaylandReachable()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    // SDL reads the class when video starts; one set by the user's environment wins.
+    if (!options.windowClass.empty()) {
+        setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str(), 0);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        throw Error("no display: {}", SDL_GetError());
+        if (asked) throw Error("no display: {}", SDL_GetError());
+        throw Error(kNoDisplay);
     }
     // Without a display SDL falls back to drawing nowhere; a window is only wanted there when
     // the environment asks for that driver by name.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        throw Error(
-            "no display: neither X11 nor Wayland could be reached (is DISPLAY or "
-            "WAYLAND_DISPLAY set?)");
+        throw Error(kNoDisplay);
     }
     // The window's shape, shrunk to fit the monitor's free area with a margin.
     Vec2 shape = glm::max(Vec2(options.shape), Vec2(1));

@@ -134,7 +134,7 @@ namespace {
 /// The store key of the build's own store.
 std::string OwnStore() {
     if (!Common::isAndroid()) return "appstore";
-    const std::string channel = Config::main().channel();
+    std::string channel = Config::main().channel();
     if (channel == "huawei" || channel == "xiaomi" || channel == "taptap") return channel;
     return "appstore";
 }

@@ -175,12 +175,12 @@ TEST_F(WebClientTest, NoSecretOfAnAddressReachesTheLogOrTheError) {
     server_.Answer("/oauth/2.0/token", 200, "{}");
     server_.Answer("/text2audio", 500, "busy");
     const std::string query = "?grant_type=x&client_secret=S3CR3T&tok=T0K3N&sign=S1GN&t=1";
-    const std::string closed = "http://127.0.0.1:" + std::to_string(ClosedPort());
+    const std::string closed = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x";
     LogCapture log(true);
     std::vector<std::string> errors;
     for (const std::string& url :
          {server_.Url("/oauth/2.0/token") + query, server_.Url("/text2audio") + query,
-          closed + "/x" + query, "ftp://127.0.0.1/x" + query, "http:// bad" + query}) {
+          closed + query, "ftp://127.0.0.1/x" + query, "http:// bad" + query}) {
         const auto answer = Fetch(url);
         ASSERT_TRUE(answer) << url;
         errors.push_back(answer->error);

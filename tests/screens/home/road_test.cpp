@@ -256,8 +256,9 @@ TEST_F(RoadTest, ARatingOrMoreAppsControlWithNowhereToGoIsNotShown) {
         TemporaryFolder assets;
         assets.Write("GameData/common/channel.json", R"({"channel_android": "xiaomi"})");
         const std::string host = configured ? server.Url("") : "";
-        assets.Write("GameData/common/services.json",
-                     R"({"hosts": {"cloud": ")" + host + R"(", "xiaomi": ")" + host + "\"}}");
+        std::string services = R"({"hosts": {"cloud": ")";
+        services.append(host).append(R"(", "xiaomi": ")").append(host).append("\"}}");
+        assets.Write("GameData/common/services.json", services);
         assetsFirst = assets.path();
         StartGame("idiom");
         ASSERT_NE(Shown("UIHomeZezeRazizez"), nullptr);
