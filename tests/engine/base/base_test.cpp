@@ -153,6 +153,19 @@ TEST(LogTest, DebugLinesCostNothingWhileOff) {
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"value 1", "always 1"}));
 }
 
+TEST(LogTest, ACaptureInsideAnotherHandsTheLogBackToIt) {
+    LogCapture outer;
+    {
+        LogCapture inner(true);
+        LOG_DEBUG("inner {}", 1);
+        EXPECT_TRUE(Log::verbose());
+    }
+    EXPECT_FALSE(Log::verbose());
+    LOG_WARNING("outer {}", 2);
+    outer.Stop();
+    EXPECT_EQ(outer.Lines(), std::vector<std::string>{"outer 2"});
+}
+
 TEST(LogTest, TextFromOutsideCannotForgeALineOrReachTheTerminal) {
     // A store page's version text, as a downloaded answer may hold it.
     const std::string version = "1.0.9\nzilun error: the preferences are lost\r\x1b[2J\x07\x7f";
