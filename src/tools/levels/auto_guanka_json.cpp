@@ -48,7 +48,6 @@ void AutoGuankaJson::OnClickBtnGuanka() {
 }
 
 std::string AutoGuankaJson::Summary() const {
-    if (listImage.empty()) return "nothing made: the place list has no places";
     if (placesMade == 0) {
         return fmt::format("nothing made: none of the {} places has level pictures in {}",
                            listImage.size(), dirRootImage);
