@@ -36,16 +36,19 @@ Bytes HeaderOnlyPng(Size size) {
 
 class DownloadedPictureTest : public UIKitFixture {
 protected:
-    /// The scene on `screen`, its canvas scaled as the game's is: a phone's reference size
-    /// upright, matched to its height; turned on a landscape screen, matched to its width.
+    /// The scene on `screen`, its canvas scaled as the game's is: the phone's reference size
+    /// upright, matched to its height; the tablet's in landscape, matched to its width.
     void StartOn(Size screen, Platform platform = Platform::Editor) {
         StartScene(screen, platform);
         const bool upright = screen.y > screen.x;
-        canvas().Add<CanvasScaler>().Set(upright ? Vec2(1080, 1920) : Vec2(1920, 1080),
+        canvas().Add<CanvasScaler>().Set(upright ? Vec2(1080, 1920) : Vec2(2048, 1536),
                                          upright ? 1.0f : 0.0f);
         canvas().Get<Canvas>()->Fit();
         sceneRoot().InitUiScaler();
     }
+
+    /// A member, so that it outlives the engine's connections to it.
+    testing::LoopbackHttp server;
 };
 
 // A picture is weighed against its place in the screen's pixels, as it is shrunk: a tablet, whose
@@ -59,7 +62,7 @@ TEST_F(DownloadedPictureTest, APictureIsWeighedAgainstItsPlaceOnTheScreen) {
     };
     const Case cases[] = {
         {{1080, 1920}, 1024, true}, {{1080, 1920}, 1200, false}, {{2732, 2048}, 1200, true},
-        {{2732, 2048}, 1500, true}, {{2732, 2048}, 1600, false},
+        {{2732, 2048}, 1400, true}, {{2732, 2048}, 1500, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.screen.x << "x" << c.screen.y << " " << c.side);
@@ -89,7 +92,6 @@ TEST_F(DownloadedPictureTest, APictureThatCannotBeTakenIsToldWhy) {
 // The web roads weigh what they download too: a picture that claims more than its place takes
 // is not set, and one that fits is decoded near the size it is drawn at.
 TEST_F(DownloadedPictureTest, TheWebRoadsWeighTheirPictures) {
-    testing::LoopbackHttp server;
     server.Answer("/claims.png", 200, std::string(AsText(HeaderOnlyPng({8192, 8192}))));
     server.Answer("/icon.png", 200, std::string(AsText(PngOf({1024, 1024}))));
     StartOn({1080, 1920}, Platform::Web);
