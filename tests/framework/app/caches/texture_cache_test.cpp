@@ -211,7 +211,7 @@ TEST_F(TextureCacheTest, AFileThatHoldsNoPictureIsToldWhyAndDrawnBlank) {
         EXPECT_TRUE(bothBlank) << c.file;
         told.push_back(std::exchange(lines, {}));
     }
-    EXPECT_EQ(TextureCache::main().Load("GameRes/image/place/empty.png"), nullptr);
+    EXPECT_NE(TextureCache::main().Load("GameRes/image/place/empty.png"), nullptr);
     EXPECT_EQ(TextureCache::main().Load("Pictures/none"), nullptr);
     Log::Redirect({});
 
@@ -224,7 +224,7 @@ TEST_F(TextureCacheTest, AFileThatHoldsNoPictureIsToldWhyAndDrawnBlank) {
         }
     }
     ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
-    EXPECT_EQ(lines[0], "GameRes/image/place/empty.png: the file is empty");
+    EXPECT_EQ(lines[0], "GameRes/image/place/empty.png: the file is empty; it is drawn blank");
     EXPECT_EQ(lines[1], "Pictures/none: no picture at this path");
 }
 
