@@ -15,6 +15,7 @@
 #include "engine/base/log.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "support/another_copy.h"
 #include "support/engine_fixture.h"
 #include "support/file_size_limit.h"
 #include "support/log_capture.h"
@@ -224,6 +225,31 @@ TEST_F(RefusedWritesTest, AFirstStartInAFolderThatTakesNoFileGoesOnInMemory) {
     EXPECT_EQ(Preferences::main().GetInt("coins"), 10);
     ExpectOneClearError();
     EXPECT_FALSE(std::filesystem::exists(dataFolder() / Preferences::kFileName));
+}
+
+// A first start on a full disk keeps its first-run values in memory; once there is room, another
+// copy that starts makes the file and plays: its values are the player's, never those defaults.
+TEST_F(RefusedWritesTest, AFirstStartOnAFullDiskWritesNothingOverAFileAnotherCopyMadeSince) {
+    const Path file = dataFolder() / Preferences::kFileName;
+    {
+        const FileSizeLimit full(0);
+        StartEngine();
+        Preferences::main().SetInt("STR_KEY_NOT_FIRST_RUN", 1);
+        Preferences::main().SetCount("KEY_GAME_GOLD", 10);
+    }
+    ASSERT_FALSE(std::filesystem::exists(file));
+    StoreInt(file, "STR_KEY_NOT_FIRST_RUN", 1);
+    StoreInt(file, "KEY_GAME_GOLD", 40);
+    StoreInt(file, "KEY_GAME_LEVEL_PLACE_FINISH1", 29);
+
+    Preferences::main().SetInt("KEY_GAME_LEVEL_PLACE_FINISH0", 0);
+    EXPECT_EQ(StoredInt(file, "KEY_GAME_GOLD"), 40);
+    EXPECT_EQ(StoredInt(file, "KEY_GAME_LEVEL_PLACE_FINISH1"), 29);
+    EXPECT_EQ(StoredInt(file, "KEY_GAME_LEVEL_PLACE_FINISH0"), 0) << "what it lacked is written";
+    EXPECT_EQ(Preferences::main().GetInt("KEY_GAME_GOLD"), 40);
+    StopEngine();
+    EXPECT_EQ(StoredInt(file, "KEY_GAME_GOLD"), 40);
+    EXPECT_THAT(SetAsideFiles(dataFolder()), ::testing::IsEmpty());
 }
 
 }  // namespace
