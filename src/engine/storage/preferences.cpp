@@ -426,7 +426,8 @@ void Preferences::KeepInMemory(std::unique_ptr<Database> stored, StorageFault fa
     ReportRefusedWrite();
 }
 
-void Preferences::WriteBack(bool wait) {
+void Preferences::WriteBack(bool wait, const std::string* latest,
+                            const std::optional<Value>& previous) {
     // A file made here is made under the folder's hold, so that another copy that starts at
     // that moment never finds it empty; one that another copy made meanwhile is its own.
     std::optional<FolderHold> hold;
@@ -448,14 +449,18 @@ void Preferences::WriteBack(bool wait) {
     // count adds what this copy added to what the other counted meanwhile.
     const auto writeOf = [&](const std::string& key,
                              const std::optional<Value>& now) -> std::optional<Value> {
-        if (intoOthers && now) return std::nullopt;
+        const bool last = latest && key == *latest;
+        if (intoOthers && now && !last) return std::nullopt;
         auto mine = database_->Read(key);
         if (!mine) return std::nullopt;
         const Pending& pending = pending_.at(key);
+        // Into another copy's file only the change the last write made counts.
+        const bool beforeKnown = intoOthers || pending.beforeKnown;
+        const std::optional<Value>& was = intoOthers ? previous : pending.before;
         const int* nowCount = now ? std::get_if<int>(&*now) : nullptr;
         const int* myCount = std::get_if<int>(&*mine);
-        if (counts_.contains(key) && pending.beforeKnown && nowCount && myCount) {
-            const int* before = pending.before ? std::get_if<int>(&*pending.before) : nullptr;
+        if (counts_.contains(key) && beforeKnown && nowCount && myCount) {
+            const int* before = was ? std::get_if<int>(&*was) : nullptr;
             return Added(*nowCount, before ? *before : 0, *myCount);
         }
         return mine;
@@ -500,8 +505,10 @@ void Preferences::SetCount(const std::string& key, int value) {
 
 void Preferences::Write(const std::string& key, const Value& value) {
     if (database_->inMemory) {
+        const auto previous =
+            writeBack_ == WriteBackMode::IntoNewFile ? database_->Read(key) : std::nullopt;
         WriteInMemory(key, value);
-        if (writeBack_ != WriteBackMode::None) WriteBack(false);
+        if (writeBack_ != WriteBackMode::None) WriteBack(false, &key, previous);
         return;
     }
     const int code = database_->Upsert(key, value);

@@ -57,7 +57,8 @@ private:
         None,  ///< Nothing: the memory holds values over none of the stored ones.
         Keys,  ///< The keys written in memory.
         /// The keys written in memory, into a file that does not exist yet; into one that another
-        /// copy has made meanwhile only those it lacks, which keeps that copy's first-run values.
+        /// copy has made meanwhile only those it lacks and the one just written, which keeps that
+        /// copy's first-run values and the player's last change.
         IntoNewFile,
     };
     /// A key written in memory, and the value it had before.
@@ -79,8 +80,10 @@ private:
     /// why; `fault` is what stopped the file.
     void KeepInMemory(std::unique_ptr<Database> stored, StorageFault fault,
                       std::string_view reason);
-    /// Goes back to the file when it takes the values changed in memory.
-    void WriteBack(bool wait);
+    /// Goes back to the file when it takes the values changed in memory. `latest` is the key
+    /// just written, if any, and `previous` the value it had before.
+    void WriteBack(bool wait, const std::string* latest = nullptr,
+                   const std::optional<Value>& previous = std::nullopt);
     void SetAsideDamaged(std::string_view problem);
 
     std::unique_ptr<Database> database_;

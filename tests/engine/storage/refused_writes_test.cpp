@@ -236,19 +236,24 @@ TEST_F(RefusedWritesTest, AFirstStartOnAFullDiskWritesNothingOverAFileAnotherCop
         StartEngine();
         Preferences::main().SetInt("STR_KEY_NOT_FIRST_RUN", 1);
         Preferences::main().SetCount("KEY_GAME_GOLD", 10);
+        Preferences::main().SetInt("KEY_ENABLE_PLAYSOUND", 1);
+        Preferences::main().SetInt("KEY_GAME_LEVEL_PLACE_FINISH0", 0);
     }
     ASSERT_FALSE(std::filesystem::exists(file));
     StoreInt(file, "STR_KEY_NOT_FIRST_RUN", 1);
     StoreInt(file, "KEY_GAME_GOLD", 40);
+    StoreInt(file, "KEY_ENABLE_PLAYSOUND", 1);
     StoreInt(file, "KEY_GAME_LEVEL_PLACE_FINISH1", 29);
 
-    Preferences::main().SetInt("KEY_GAME_LEVEL_PLACE_FINISH0", 0);
+    // The player turns the sound off, and then wins a coin.
+    Preferences::main().SetInt("KEY_ENABLE_PLAYSOUND", 0);
     EXPECT_EQ(StoredInt(file, "KEY_GAME_GOLD"), 40);
     EXPECT_EQ(StoredInt(file, "KEY_GAME_LEVEL_PLACE_FINISH1"), 29);
+    EXPECT_EQ(StoredInt(file, "KEY_ENABLE_PLAYSOUND"), 0) << "the change just made is written";
     EXPECT_EQ(StoredInt(file, "KEY_GAME_LEVEL_PLACE_FINISH0"), 0) << "what it lacked is written";
-    EXPECT_EQ(Preferences::main().GetInt("KEY_GAME_GOLD"), 40);
+    Preferences::main().SetCount("KEY_GAME_GOLD", Preferences::main().GetInt("KEY_GAME_GOLD") + 1);
     StopEngine();
-    EXPECT_EQ(StoredInt(file, "KEY_GAME_GOLD"), 40);
+    EXPECT_EQ(StoredInt(file, "KEY_GAME_GOLD"), 41);
     EXPECT_THAT(SetAsideFiles(dataFolder()), ::testing::IsEmpty());
 }
 
