@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/wait.h>
@@ -255,6 +256,27 @@ TEST_F(RefusedWritesTest, AFirstStartOnAFullDiskWritesNothingOverAFileAnotherCop
     StopEngine();
     EXPECT_EQ(StoredInt(file, "KEY_GAME_GOLD"), 41);
     EXPECT_THAT(SetAsideFiles(dataFolder()), ::testing::IsEmpty());
+}
+
+// Another copy that starts holds the folder while it looks at the file: a write back that makes
+// the file waits for it, so that the file is never found half made. Never failing on a slow
+// machine, this can only miss the fault there.
+TEST_F(RefusedWritesTest, AFileMadeByAWriteBackIsMadeUnderTheFoldersHold) {
+    const Path file = dataFolder() / Preferences::kFileName;
+    {
+        const FileSizeLimit full(0);
+        StartEngine();
+        Preferences::main().SetInt("KEY_GAME_LEVEL_PLACE_FINISH0", 0);
+    }
+    std::thread writer;
+    {
+        const FolderHold starting(dataFolder());
+        writer = std::thread([] { Preferences::main().SetInt("KEY_GAME_LEVEL_PLACE_FINISH0", 1); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+    writer.join();
+    EXPECT_EQ(StoredInt(file, "KEY_GAME_LEVEL_PLACE_FINISH0"), 1);
 }
 
 }  // namespace

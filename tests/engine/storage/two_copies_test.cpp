@@ -92,7 +92,7 @@ TEST_F(TwoCopiesTest, AStartWaitsForAnotherCopyThatHoldsThePreferences) {
 
 /// Another copy that holds the preferences past the longest wait, as one that is stuck does: the
 /// writes meanwhile go on in memory. The waits are counted, never slept.
-class StuckCopyTest : public TwoCopiesTest {
+class TwoCopiesStuckTest : public TwoCopiesTest {
 protected:
     Path file() const { return dataFolder() / Preferences::kFileName; }
 
@@ -102,7 +102,7 @@ protected:
 };
 
 // What the player won while the file was held is theirs though nothing was written after it.
-TEST_F(StuckCopyTest, AWriteKeptInMemoryIsWrittenAtTheEnd) {
+TEST_F(TwoCopiesStuckTest, AWriteKeptInMemoryIsWrittenAtTheEnd) {
     StartEngine();
     Preferences::main().SetInt("KEY_GAME_GOLD", 10);
     {
@@ -115,7 +115,7 @@ TEST_F(StuckCopyTest, AWriteKeptInMemoryIsWrittenAtTheEnd) {
 }
 
 // The file will take the values again in a moment: no notice, and no frame waits for the file.
-TEST_F(StuckCopyTest, WritesInMemoryWaitNoMoreAndTellNoRefusal) {
+TEST_F(TwoCopiesStuckTest, WritesInMemoryWaitNoMoreAndTellNoRefusal) {
     const LogCapture log;
     int told = 0;
     StartEngine();
@@ -140,7 +140,7 @@ TEST_F(StuckCopyTest, WritesInMemoryWaitNoMoreAndTellNoRefusal) {
 
 // A copy that holds the file so that nothing reads it: the write still returns, what the game
 // read before is read again once the file is let go, and the write reaches the file then.
-TEST_F(StuckCopyTest, AWriteThatMeetsAnExclusiveHoldGoesOn) {
+TEST_F(TwoCopiesStuckTest, AWriteThatMeetsAnExclusiveHoldGoesOn) {
     RefusingDisk disk;
     StartEngine();
     Preferences::main().SetInt("KEY_GAME_GOLD", 10);
@@ -157,7 +157,7 @@ TEST_F(StuckCopyTest, AWriteThatMeetsAnExclusiveHoldGoesOn) {
 }
 
 // The coins are one count: what the other copy earned while this one wrote in memory stays.
-TEST_F(StuckCopyTest, CoinsWrittenBackAddToTheOtherCopysCoins) {
+TEST_F(TwoCopiesStuckTest, CoinsWrittenBackAddToTheOtherCopysCoins) {
     StartEngine();
     Preferences& preferences = Preferences::main();
     const auto win = [&] {
