@@ -53,7 +53,8 @@ class CheckoutTest(unittest.TestCase):
     def test_run_reads_the_games_paths_from_the_callers_folder(self):
         caller = self.top / "elsewhere"
         caller.mkdir()
-        for script in (self.checkout / "run.sh", "../zilun/run.sh"):
+        (caller / "play").symlink_to(self.checkout / "run.sh")
+        for script in (self.checkout / "run.sh", "../zilun/run.sh", "./play"):
             with self.subTest(script=str(script)):
                 result = run([str(script), "--data", "save", "--assets", "my assets"], caller)
                 self.assertEqual(result.returncode, 0, result.stderr)
