@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game, then starts it with the given options (./run.sh --help lists them). Only what
-# building and playing need is installed; ./test.sh adds the developers' tools.
+# building and playing need is installed and built; ./test.sh adds the developers' tools and the
+# tests. Paths among the options are read from the caller's folder, as the game itself reads them.
 set -euo pipefail
-cd "$(dirname "$0")"
-scripts/build.sh --no-tools
-exec build/bin/zilun "$@"
+root=$(dirname "$0")
+"$root/scripts/build.sh" --no-tools
+exec "$root/build/bin/zilun" "$@"

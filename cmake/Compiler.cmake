@@ -14,7 +14,9 @@ if(ZILUN_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Both only save time, and are used when they happen to be installed.
+# Both only save time, and are used when they are installed. scripts/build.sh installs ccache for
+# playing and testing alike: the launcher is part of every compile command, so one that appears
+# between two builds compiles everything again.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

@@ -2,8 +2,9 @@
 # Measures the game against a bare SDL program that opens the same window, and prints a markdown
 # table: start to the first screen drawn and at rest, peak memory on the first screen and in a
 # level, a frame at 1080 × 1920 against a frame of the background alone, what a still screen
-# costs, and how the heap grows over 500 levels once every picture has been seen. Everything runs
-# in a real window under a private Xvfb display, except the off-screen frames and the levels.
+# costs, what hostile web answers cost the home against the plain home, and how the heap grows
+# over 500 levels once every picture has been seen. Everything runs in a real window under a
+# private Xvfb display, except the off-screen frames and the levels.
 #
 #     scripts/bench.sh [--build DIR] [--runs N] [--instructions] [--levels N]
 #
@@ -27,7 +28,7 @@ while (($#)); do
         --runs) runs=$2; shift 2 ;;
         --instructions) instructions=true; shift ;;
         --levels) levels=$2; shift 2 ;;
-        -h | --help) sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        -h | --help) sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         *) echo "scripts/bench.sh: unknown option $1" >&2; exit 2 ;;
     esac
 done
@@ -36,7 +37,7 @@ if [[ -z $build ]]; then
     build=build
 fi
 bin=$(cd "$build/bin" && pwd)
-for program in zilun zilun-drive zilun-bare zilun-renderer-bench zilun-heap-bench; do
+for program in zilun zilun-drive zilun-bare zilun-renderer-bench zilun-heap-bench zilun-bench; do
     [[ -x $bin/$program ]] || { echo "scripts/bench.sh: $bin/$program is not built" >&2; exit 1; }
 done
 for tool in Xvfb hyperfine /usr/bin/time xdotool; do
@@ -49,8 +50,10 @@ done
 work=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
+server_pid=""
 cleanup() {
     [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
+    [[ -n $server_pid ]] && kill "$server_pid" 2>/dev/null || true
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -183,6 +186,76 @@ game_pid=""
 idle_cpu=$(python3 -c "print(round(100 * ($ticks_after - $ticks_before) / $(getconf CLK_TCK) / 10, 2))")
 idle_frames=$((frames_after - frames_before))
 
+# Hostile web answers: the home at 540 × 960 with every host of the services pointed at a loopback
+# server (bench/hostile_server.py), against the plain home of the same channel, its hosts blank as
+# shipped. Each run ends once the home is at rest and no transfer is under way. Of five runs: the
+# median peak memory, and the least of their longest frames after the first screen is shown, so
+# that the spikes of a busy machine do not hide what the answers cost (a stall that they cause
+# comes in every run).
+hostile_home() { # MODE CHANNEL: "peak-KiB longest-ms"; with no MODE the hosts stay blank
+    local mode=$1 channel=$2 port="" runs=()
+    if [[ -n $mode ]]; then
+        rm -f "$work/port"
+        python3 bench/hostile_server.py "$mode" --port-file "$work/port" >/dev/null 2>&1 &
+        server_pid=$!
+        for _ in $(seq 100); do [[ -s $work/port ]] && break; sleep 0.1; done
+        [[ -s $work/port ]] || { echo "scripts/bench.sh: the hostile server did not start" >&2; exit 1; }
+        port=$(cat "$work/port")
+    fi
+    rm -rf "$work/hostile-assets"
+    cp -r "$build/editions/idiom/assets" "$work/hostile-assets"
+    python3 - "$work/hostile-assets/GameData/common" "$channel" "$port" <<'EOF'
+import json, sys
+folder, channel, port = sys.argv[1:]
+settings = json.load(open(f"{folder}/services.json"))
+if port:
+    settings["hosts"] = {key: f"http://127.0.0.1:{port}" for key in settings["hosts"]}
+json.dump(settings, open(f"{folder}/services.json", "w"))
+json.dump({"channel_android": channel}, open(f"{folder}/channel.json", "w"))
+EOF
+    for _ in 1 2 3 4 5; do
+        rm -rf "$work/hostile-player"
+        ZILUN_EXIT_WHEN_STILL=1 ZILUN_LONGEST_FRAME=1 /usr/bin/time -f 'peak %M' -o "$work/rss" \
+            "$bin/zilun" --data "$work/hostile-player" --size 540x960 --assets "$work/hostile-assets" \
+            2>"$work/hostile.log" >/dev/null
+        runs+=("$(sed -n 's/^peak //p' "$work/rss") $(sed -n 's/^zilun: longest frame \([0-9.]*\) ms/\1/p' "$work/hostile.log")")
+    done
+    if [[ -n $server_pid ]]; then
+        kill "$server_pid" 2>/dev/null || true
+        wait "$server_pid" 2>/dev/null || true
+        server_pid=""
+    fi
+    printf '%s\n' "${runs[@]}" | python3 -c 'import statistics, sys
+rows = [line.split() for line in sys.stdin]
+print(int(statistics.median(int(r[0]) for r in rows)), min(float(r[1]) for r in rows))'
+}
+declare -A plain
+plain[taptap]=$(hostile_home "" taptap)
+plain[huawei]=$(hostile_home "" huawei)
+hostile_row() { # MODE CHANNEL DESCRIPTION: two table rows
+    local kib frame plain_kib plain_frame
+    read -r kib frame < <(hostile_home "$1" "$2")
+    read -r plain_kib plain_frame <<<"${plain[$2]}"
+    echo "| peak memory at 540 × 960, the home with $3 | | $((kib / 1024)) MiB (plain home: $((plain_kib / 1024)) MiB) | $(python3 -c "print(f'{$kib / $plain_kib:.2f}')") | |"
+    echo "| the longest frame after the first screen, the home with $3 | | ${frame} ms (plain home: ${plain_frame} ms) | $(python3 -c "print(f'{$frame / $plain_frame:.2f}')") | |"
+}
+# What one downloaded icon costs the frame it arrives in (bench/picture_bench.cpp).
+"$bin/zilun-bench" --benchmark_filter='DownloadedIcon' --benchmark_format=json \
+    >"$work/icons.json" 2>/dev/null
+icon_time() { # NAME DIGITS: the bench's wall time, rounded
+    python3 -c 'import json,sys
+for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    if b["name"] == sys.argv[2]: print(round(b["real_time"], int(sys.argv[3])))' \
+        "$work/icons.json" "$@"
+}
+hostile_rows=$(
+    echo "| a downloaded icon for the home's strip, decoded near its drawn size and rounded | | $(icon_time BM_DownloadedIcon/1024/real_time 1) ms for 1024 × 1024 of noise (4.2 MB), $(icon_time BM_DownloadedIcon/256/real_time 1) ms for 256 × 256; $(icon_time BM_DownloadedIconThatClaimsTooMuch 1) µs to refuse 57 bytes that claim 8192 × 8192 | | |"
+    hostile_row lists taptap 'every web answer 64 KB of gzip that decodes to 63 MiB of `{"app":[{},…]}`, channel taptap'
+    hostile_row lists huawei 'the same answers, channel huawei (the version file too)'
+    hostile_row under taptap 'each answer just under the size its kind is allowed, of the same empty entries'
+    hostile_row pictures taptap 'icons that claim 8192 × 8192: 57 bytes of header alone, and a whole 8192 × 8192 PNG'
+)
+
 # Frames: in the window (drawn and shown) and off the screen, each waited for until drawn.
 "$bin/zilun-renderer-bench" --benchmark_filter='DrawAndPresentFrame|^DrawFrame' \
     --benchmark_min_time=2 --benchmark_format=json >"$work/frames.json" 2>/dev/null
@@ -250,9 +323,14 @@ heap_row() { # DRIVER: a table row
     lost=$(heap_field 'levels not won')
     read -r low high < <(sed -n 's/^heap lowest and highest over them: \([0-9]*\) \([0-9]*\).*/\1 \2/p' "$work/heap.log")
     echo "| heap growth over ${levels} levels after the ${all} that show every picture, with $1 (${lost} not won) | | $(mib "($after - $seen)" 2) MiB, from $(mib "$seen") to $(mib "$after") MiB; between $(mib "$low") and $(mib "$high") MiB on the way | | under 5 MiB |"
+    cp "$work/heap.log" "$work/heap-$1.log"
 }
 heap_llvmpipe=$(heap_row llvmpipe)
 heap_softpipe=$(heap_row softpipe)
+# The player's folder after those levels, the game still running: its preferences' log included.
+read -r folder_bytes log_bytes < <(sed -n "s/^player folder after them: \([0-9]*\) bytes, the preferences' log \([0-9]*\).*/\1 \2/p" "$work/heap-llvmpipe.log")
+rest_bytes=$(sed -n 's/^player folder once the game has ended: \([0-9]*\).*/\1/p' "$work/heap-llvmpipe.log")
+folder_row="| the player's folder after those levels, in play | | $((folder_bytes / 1024)) KiB, of which $((log_bytes / 1024)) KiB the preferences' log; $((rest_bytes / 1024)) KiB once the game has ended | | under 256 KiB |"
 
 ratio() { python3 -c "print(f'{$1 / $2:.2f}')"; }
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
@@ -274,8 +352,10 @@ EOF
 fi
 cat <<EOF
 | a still screen, 10 s in the window | | ${idle_frames} frames drawn, ${idle_cpu}% of a core | | no frames; under 2% |
+${hostile_rows}
 ${heap_llvmpipe}
 ${heap_softpipe}
+${folder_row}
 
 Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) cores under Xvfb with Mesa's llvmpipe;
 load average ${load_before} before and ${load_after} after.

@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that scripts/packages.txt lists and that are missing, then builds the
-# optimised programs and the editions' stores in build/. A second run does no work.
+# optimised programs, the editions' stores, the tests and the benchmarks in build/. A second run
+# does no work.
 #
 #   scripts/build.sh [--no-tools]
 #
-# --no-tools leaves out the packages listed after "[tools]", which only the developers' scripts use.
+# --no-tools is what playing needs: it leaves out the packages listed after "[tools]", which only
+# the developers' scripts use, and builds only the programs and the editions.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 
 tools=1
 case ${1-} in
     "") ;;
     --no-tools) tools=0 ;;
-    *) sed -n 5p "$0" >&2; exit 2 ;;
+    *) sed -n 6p "$0" >&2; exit 2 ;;
 esac
 
 # The list without comments, blank lines and, when asked, the tools.
@@ -41,20 +44,24 @@ for package in "${wanted[@]}"; do
 done
 
 if ((${#missing[@]})); then
-    echo "Installing ${missing[*]}"
     sudo=()
     if [[ $(id -u) -ne 0 ]]; then
         if ! command -v sudo >/dev/null; then
-            echo "scripts/build.sh: installing needs root or sudo" >&2
+            echo "scripts/build.sh: installing ${missing[*]} needs root or sudo" >&2
             exit 1
         fi
         sudo=(sudo)
     fi
+    echo "Installing ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 # Configuring each time finds added and removed sources; it changes nothing else.
-cmake --preset release >/dev/null
-cmake --build --preset release
+configure release
+if ((tools)); then
+    cmake --build --preset release
+else
+    cmake --build --preset programs
+fi

@@ -30,6 +30,7 @@ from __future__ import annotations
 
 import argparse
 import concurrent.futures
+import contextlib
 import csv
 import hashlib
 import json
@@ -203,24 +204,41 @@ def plan(root: Path, fonts: tuple[Path, Path], read: set[Path]) -> dict[str, Job
 # Conversions. Each writes `out`, a temporary file in the output's folder.
 
 
-def run_tool(command: list[str], source: Path, cwd: Path | None = None) -> None:
+@dataclass(frozen=True)
+class Settings:
+    """What the conversions need beyond their sources, fixed for a run."""
+
+    # The umask, read once before any worker starts: os.umask cannot be read without setting it.
+    umask: int = 0o022
+    # The program that stores drawn pictures for quick reading, when given.
+    store_png: str = ""
+
+
+def run_tool(command: list[str], source: Path, cwd: Path | None = None,
+             output: Path | None = None) -> None:
+    """Runs a converter; with `output`, what it writes on its standard output goes there."""
     try:
-        result = subprocess.run(command, cwd=cwd, capture_output=True, text=True, check=False)
+        with (output.open("wb") if output else contextlib.nullcontext()) as stdout:
+            result = subprocess.run(command, cwd=cwd, stdout=stdout or subprocess.PIPE,
+                                    stderr=subprocess.PIPE, check=False)
     except FileNotFoundError:
         raise AssetError(f"{display(source)}: {command[0]} is not installed") from None
     if result.returncode != 0:
-        lines = (result.stderr or result.stdout).strip().splitlines()
+        printed = result.stderr or (b"" if output else result.stdout)
+        lines = printed.decode(errors="replace").strip().splitlines()
         detail = lines[-1] if lines else f"exit status {result.returncode}"
         raise AssetError(f"{display(source)}: {command[0]} failed: {detail}")
 
 
-def convert_svg(sources: tuple[Path, ...], out: Path) -> None:
-    run_tool(["rsvg-convert", "--format=png", "--output", str(out), str(sources[0])], sources[0])
-    if STORE_PNG:
-        run_tool([STORE_PNG, str(out)], sources[0])
+def convert_svg(sources: tuple[Path, ...], out: Path, settings: Settings) -> None:
+    # Given an output file that exists, rsvg-convert writes a temporary file of its own beside it,
+    # which an interrupted build would leave behind; its standard output leaves nothing.
+    run_tool(["rsvg-convert", "--format=png", str(sources[0])], sources[0], output=out)
+    if settings.store_png:
+        run_tool([settings.store_png, str(out)], sources[0])
 
 
-def convert_sox(sources: tuple[Path, ...], out: Path) -> None:
+def convert_sox(sources: tuple[Path, ...], out: Path, _settings: Settings) -> None:
     recipe = sources[0]
     try:
         arguments = shlex.split(recipe.read_text(encoding="utf-8"), comments=True)
@@ -255,7 +273,7 @@ def check_width(path: Path, line: int, cells: list[str], header: list[str]) -> N
         )
 
 
-def convert_tsv(sources: tuple[Path, ...], out: Path) -> None:
+def convert_tsv(sources: tuple[Path, ...], out: Path, _settings: Settings) -> None:
     """A header row of column names, then one row a line, tab-separated; the table is named by
     the file's stem unless a '#table Name' line before the header names it. Other lines that
     start with '#' are comments. Every column is TEXT; id and title are indexed."""
@@ -299,7 +317,7 @@ def convert_tsv(sources: tuple[Path, ...], out: Path) -> None:
         connection.close()
 
 
-def convert_csv(sources: tuple[Path, ...], out: Path) -> None:
+def convert_csv(sources: tuple[Path, ...], out: Path, _settings: Settings) -> None:
     """Joins fragments that share one header row; comment lines are left out."""
     header: list[str] | None = None
     header_source: Path | None = None
@@ -327,7 +345,7 @@ def convert_csv(sources: tuple[Path, ...], out: Path) -> None:
                 raise AssetError(f"{display(path)}: no header row")
 
 
-def convert_copy(sources: tuple[Path, ...], out: Path) -> None:
+def convert_copy(sources: tuple[Path, ...], out: Path, _settings: Settings) -> None:
     shutil.copyfile(sources[0], out)
 
 
@@ -347,13 +365,19 @@ def current_umask() -> int:
     return mask
 
 
-# Read once in main(), before any worker starts: os.umask cannot be read without setting it.
-UMASK = 0o022
-# The program that stores drawn pictures for quick reading, when given.
-STORE_PNG = ""
+# What an interrupted run leaves in the output folders: its own temporary files, and those of
+# rsvg-convert when it still wrote beside its output.
+TEMPORARY_PREFIXES = (".part-", ".goutputstream-")
 
 
-def make(job: Job, targets: list[Path]) -> None:
+def remove_temporaries(out: Path) -> None:
+    for folder, _, files in os.walk(out):
+        for name in files:
+            if name.startswith(TEMPORARY_PREFIXES):
+                Path(folder, name).unlink(missing_ok=True)
+
+
+def make(job: Job, targets: list[Path], settings: Settings) -> None:
     """Makes the job's output once and puts it at every target, each replaced whole."""
     made: Path | None = None
     try:
@@ -365,9 +389,9 @@ def make(job: Job, targets: list[Path]) -> None:
             temporary = Path(name)
             try:
                 if made is None:
-                    CONVERSIONS[job.kind](job.sources, temporary)
+                    CONVERSIONS[job.kind](job.sources, temporary, settings)
                     # mkstemp makes the file private; an output is for every user of the build.
-                    os.chmod(temporary, 0o666 & ~UMASK)
+                    os.chmod(temporary, 0o666 & ~settings.umask)
                 else:
                     # The same output in another edition: a second name for the same file, as
                     # every output is only ever replaced whole.
@@ -493,7 +517,7 @@ def check_changed(root: Path, fonts: tuple[Path, Path], outputs: dict[str, Job],
         raise AssetError("\n".join(problems))
 
 
-def build(root: Path, out: Path, fonts_dir: Path, jobs: int,
+def build(root: Path, out: Path, fonts_dir: Path, jobs: int, settings: Settings,
           check: bool = True) -> tuple[int, int, set[Path]]:
     """Brings `out` up to date. Gives the numbers of outputs made and removed, and the files read."""
     read: set[Path] = set()
@@ -517,6 +541,7 @@ def build(root: Path, out: Path, fonts_dir: Path, jobs: int,
         check_changed(root, fonts, outputs, changed)
     for path in removed:
         path.unlink(missing_ok=True)
+    remove_temporaries(out)
     prune_empty_folders(out, removed)
 
     stale_targets = {target for targets in stale.values() for target in targets}
@@ -526,7 +551,7 @@ def build(root: Path, out: Path, fonts_dir: Path, jobs: int,
     errors: list[str] = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         futures = {
-            pool.submit(make, job, [out / t for t in targets]): (job, targets)
+            pool.submit(make, job, [out / t for t in targets], settings): (job, targets)
             for job, targets in stale.items()
         }
         for future in concurrent.futures.as_completed(futures):
@@ -545,8 +570,6 @@ def build(root: Path, out: Path, fonts_dir: Path, jobs: int,
 
 
 def main(argv: list[str]) -> int:
-    global UMASK, STORE_PNG
-    UMASK = current_umask()
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", required=True, type=Path, help="the folder of the editions")
     parser.add_argument("--root", type=Path, default=Path(__file__).resolve().parent.parent,
@@ -561,8 +584,8 @@ def main(argv: list[str]) -> int:
     parser.add_argument("--store-png", type=Path,
                         help="zilun-store-png, to store drawn pictures unfiltered")
     args = parser.parse_args(argv)
-    if args.store_png:
-        STORE_PNG = str(args.store_png.resolve())
+    settings = Settings(umask=current_umask(),
+                        store_png=str(args.store_png.resolve()) if args.store_png else "")
     if args.depfile and not args.stamp:
         parser.error("--depfile needs --stamp")
 
@@ -570,7 +593,8 @@ def main(argv: list[str]) -> int:
     if args.stamp:
         args.stamp.unlink(missing_ok=True)
     try:
-        made, removed, read = build(root, out, args.fonts, max(1, args.jobs), not args.no_check)
+        made, removed, read = build(root, out, args.fonts, max(1, args.jobs), settings,
+                                    not args.no_check)
     except AssetError as error:
         for line in str(error).splitlines():
             print(f"build_assets: {line}", file=sys.stderr)

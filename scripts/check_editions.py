@@ -511,11 +511,8 @@ class Checker:
         for w in dict.fromkeys(words):
             if not w.strip():
                 self.fail("an empty answer", at)
-            elif len(w) > len(letters):
-                self.fail(f"the answer {w} has {len(w)} letters, more than the {len(letters)} the "
-                          "wheel holds", at)
-            elif not fits(w, letters):
-                self.fail(f"{w} cannot be spelt from the letters {''.join(letters)}", at)
+            elif not can_be_drawn(w, letters):
+                self.fail(f"{w} cannot be drawn on the letters {''.join(letters)}", at)
 
     # -- level lists ----------------------------------------------------------------------
 
@@ -745,9 +742,9 @@ def repeated(words):
     """The words given more than once, as the wheel tells them apart (without letter case)."""
     seen, twice = set(), []
     for w in words:
-        if w.strip() and w.lower() in seen and w not in twice:
+        if w.strip() and to_lower(w) in seen and w not in twice:
             twice.append(w)
-        seen.add(w.lower())
+        seen.add(to_lower(w))
     return twice
 
 
@@ -760,13 +757,72 @@ def letter_pool(answer, other, game_id):
     return list(answer + other) if len(answer) + len(other) < MAX_LETTERS else list(answer)
 
 
-def fits(word, letters):
-    pool = list(letters)
-    for c in word:
-        if c not in pool:
+def to_lower(text):
+    """`text` with A to Z lowered, as the game compares words; every other character stays."""
+    return "".join(chr(ord(c) + 32) if "A" <= c <= "Z" else c for c in text)
+
+
+class WheelPath:
+    """The letters a finger has crossed, in order, as letter indices, as the wheel keeps them.
+
+    Crossing a letter appends it, even one already in the path; entering the letter before the
+    last one takes the last one back; the path never holds more entries than the wheel has
+    letters."""
+
+    ADDED, NONE, UNDONE, REFUSED = "added", "none", "undone", "refused"
+
+    def __init__(self, letters=(), last=-1):
+        self.letters = list(letters)
+        self.last = last  # the letter that the finger last entered
+
+    def copy(self):
+        return WheelPath(self.letters, self.last)
+
+    def enter(self, letter, count):
+        if letter < 0 or letter == self.last:
+            return self.NONE
+        self.last = letter
+        n = len(self.letters)
+        if n >= 2 and self.letters[n - 2] == letter:
+            self.letters.pop()
+            return self.UNDONE
+        if n >= count:
+            return self.REFUSED
+        self.letters.append(letter)
+        return self.ADDED
+
+
+def can_be_drawn(word, letters):
+    """Whether a finger can draw `word` across a wheel of `letters` (each a tile's text, of one
+    character or more), as the wheel reads a path. Letter case does not matter."""
+    wanted = to_lower(word)
+    if not wanted:
+        return False
+    texts = [to_lower(letter) for letter in letters]
+    count = len(texts)
+    # What the path may do next depends only on its last two letters and its length.
+    dead_ends = set()
+
+    def extend(path, at):
+        if at == len(wanted):
+            return True
+        crossed = path.letters
+        n = len(crossed)
+        state = (at, crossed[-1] if n > 0 else -1, crossed[-2] if n > 1 else -1, n)
+        if state in dead_ends:
             return False
-        pool.remove(c)
-    return True
+        for letter, text in enumerate(texts):
+            if not text or not wanted.startswith(text, at):
+                continue
+            step = path.copy()
+            if step.enter(letter, count) != WheelPath.ADDED:
+                continue
+            if extend(step, at + len(text)):
+                return True
+        dead_ends.add(state)
+        return False
+
+    return extend(WheelPath(), 0)
 
 
 def crossword_words(board):

@@ -2,6 +2,8 @@
 # Formats the C++ sources with the repository's .clang-format; with --check, only says which differ.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
+need clang-format clang-format
 if [[ ${1:-} == --check ]]; then
     mode=(--dry-run --Werror)
 else

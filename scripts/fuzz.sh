@@ -39,13 +39,13 @@ if ((${#readers[@]} == 0)); then
     done
 fi
 
-if ! command -v clang++ >/dev/null; then
-    echo "fuzz.sh: clang++ is missing; scripts/build.sh installs it with the other tools" >&2
-    exit 2
-fi
+source "$root/scripts/common.sh"
+need clang++ clang
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-      -DCMAKE_CXX_COMPILER=clang++ -DZILUN_FUZZ=ON >/dev/null
+fresh=()
+if made_elsewhere "$build"; then fresh=(--fresh); fi
+cmake -S "$root" -B "$build" "${fresh[@]}" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+      -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_CXX_COMPILER=clang++ -DZILUN_FUZZ=ON >/dev/null
 targets=()
 for reader in "${readers[@]}"; do targets+=("${reader}_fuzz"); done
 mkdir -p "$build/logs"

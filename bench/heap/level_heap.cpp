@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -114,7 +115,21 @@ TEST_F(LevelHeap, GrowthOverLevelsOnceEveryPictureHasBeenSeen) {
     std::printf("heap in use after them: %zu bytes\n", after);
     std::printf("heap lowest and highest over them: %zu %zu bytes\n", lowest, highest);
     std::printf("levels not won: %d\n", lost);
+    // The player's folder is what a small disk must hold: the preferences' log most of all.
+    const auto folderBytes = [this] {
+        std::uintmax_t bytes = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder())) {
+            if (entry.is_regular_file()) bytes += entry.file_size();
+        }
+        return bytes;
+    };
+    std::error_code none;
+    const auto log = std::filesystem::file_size(dataFolder() / "preferences.sqlite-wal", none);
+    std::printf("player folder after them: %ju bytes, the preferences' log %ju\n", folderBytes(),
+                none ? std::uintmax_t{0} : log);
     std::printf("handler errors: %d\n", HandlerErrorCount());
+    StopEngine();
+    std::printf("player folder once the game has ended: %ju bytes\n", folderBytes());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ from __future__ import annotations
 
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -93,8 +94,13 @@ class Drive:
 
 
 def main() -> int:
+    if not shutil.which("convert"):
+        sys.exit("take_shots.py: convert is missing: it comes with the Debian package imagemagick, "
+                 "which ./test.sh installs with the developers' other tools")
     build = Path(sys.argv[1] if len(sys.argv) > 1 else "build").resolve()
     binary = build / "bin" / "zilun-drive"
+    if not binary.is_file():
+        sys.exit(f"take_shots.py: {binary} is missing: ./run.sh or ./test.sh builds it")
     with tempfile.TemporaryDirectory() as data:
         drive = Drive(binary, "idiom", Path(data) / "idiom")
         drive.command("wait 3")

@@ -206,6 +206,16 @@ class AssetBuildTest(BuildTestCase):
         self.assertEqual(status, 0)
         self.assertIn("1 files made", printed)
 
+    def test_the_next_run_clears_what_an_interrupted_one_left(self):
+        self.write("resources/Common/UI/dot.svg", SVG.format(w=3, h=3))
+        self.write("editions/idiom/GameData/common/package.json", "{}")
+        self.assertEqual(self.build()[0], 0)
+        folder = self.out / "idiom/resources/Common/UI"
+        for name in (".goutputstream-5UEB13", ".part-k2j4.png"):
+            (folder / name).write_bytes(b"half")
+        self.assertEqual(self.build()[0], 0)
+        self.assertEqual(sorted(path.name for path in folder.iterdir()), ["dot.png"])
+
     def test_the_depfile_lists_sources_and_folders(self):
         self.write("editions/idiom/GameRes/my file.json", "{}")
         depfile, stamp = self.out / "assets.d", self.out / ".built"
@@ -315,7 +325,8 @@ class ShippedMusicTest(unittest.TestCase):
     def setUpClass(cls):
         cls.folder = tempfile.TemporaryDirectory()
         out = Path(cls.folder.name) / "Bg.ogg"
-        build_assets.convert_sox((SOURCE / "resources/AppCommon/Audio/Bg.ogg.sox",), out)
+        build_assets.convert_sox((SOURCE / "resources/AppCommon/Audio/Bg.ogg.sox",), out,
+                                 build_assets.Settings())
         raw = subprocess.run(["sox", str(out), "-t", "s16", "-r", str(cls.RATE), "-c", "1", "-"],
                              capture_output=True, check=True).stdout
         cls.samples = struct.unpack(f"<{len(raw) // 2}h", raw)

@@ -147,6 +147,28 @@ class CheckEditionsTest(unittest.TestCase):
                       "a riddle needs the text end", problems)
         self.assertFalse([p for p in problems if "None" in p], problems)
 
+    def test_a_word_is_drawn_as_the_wheel_reads_a_path(self):
+        # The game's own test holds the same table: the two must agree on every row.
+        act = ["A", "C", "T"]
+        cases = [
+            ("CAT", act, True),
+            ("cat", act, True),    # case does not matter
+            ("ACTA", act, False),  # the path never holds more entries than there are letters
+            ("ACTA", ["A", "C", "T", "E"], True),  # a letter may come back, two others between
+            ("ACA", ["A", "C", "T", "E"], False),  # going back to A takes C off the path
+            ("AA", ["A"], False),                  # crossing a letter twice in a row adds it once
+            ("AA", ["A", "A"], True),
+            ("THE", ["E", "TH"], True),
+            ("DOG", act, False),
+            ("", act, False),
+            ("A", [], False),
+        ]
+        for word, letters, drawn in cases:
+            with self.subTest(word=word, letters=letters):
+                self.assertEqual(check_editions.can_be_drawn(word, letters), drawn)
+        # Many equal letters: the search must not try every order.
+        self.assertFalse(check_editions.can_be_drawn("A" * 30 + "B", ["A"] * 30))
+
     def word_places(self, chapter, crossword):
         """The edition made a word game of a chapter place, p1, and a crossword place, cw."""
         self.write("ConfigData/config/config_common.json", json.dumps(
@@ -158,7 +180,7 @@ class CheckEditionsTest(unittest.TestCase):
                     {"id": "cw", "game": "Connect", "gameId": "Connect", "language": "idiom"})
         self.write("GameRes/guanka/Chapter_1.txt", json.dumps({"levels": chapter}))
         self.write("GameRes/guanka/item_cw.json", json.dumps([{"data": crossword}]))
-        rows = "".join(f"{w}\t{w.lower()}\t词\t{w.lower()}s\n" for w in ["ACT", "CAT", "CATS", "LAMP", "PALM", "MAP"])
+        rows = "".join(f"{w}\t{w.lower()}\t词\t{w.lower()}s\n" for w in ["ACT", "CAT", "CATS", "LAMP", "PALM", "MAP", "TENT", "THE"])
         self.write("GameRes/Word_ZezeRazizez.db.tsv", "#table TableWord\nid\ttitle\ttranslation\tchange\n" + rows)
 
     def test_a_level_that_can_never_be_won_is_named_with_its_file(self):
@@ -166,6 +188,10 @@ class CheckEditionsTest(unittest.TestCase):
         board = [["P", "", "", "M"], ["A", "", "", "A"], ["L", "A", "M", "P"], ["M", "", "", ""]]
         crossword = {"letters": ["A", "L", "M", "P"], "board": board}
         self.word_places([chapter], crossword)
+        self.assertEqual(self.check(), [])
+        # A letter may be crossed again, and a tile may hold more than one.
+        self.word_places([chapter, {"l": "T|E|N|S", "r": "TENT", "e": ""},
+                          {"l": "TH|E|C", "r": "THE", "e": ""}], crossword)
         self.assertEqual(self.check(), [])
         in_chapter = "idiom/p1 level 1 ({}) in editions/idiom/GameRes/guanka/Chapter_1.txt: {}"
         in_crossword = "idiom/cw level 1 ({}) in editions/idiom/GameRes/guanka/item_cw.json: {}"
@@ -176,13 +202,13 @@ class CheckEditionsTest(unittest.TestCase):
                 in_chapter.format("ACT|ACT", twice)),
             "a word longer than the wheel": (
                 {**chapter, "r": "ACT|CATS"}, crossword,
-                in_chapter.format("ACT|CATS", "the answer CATS has 4 letters, more than the 3 the wheel holds")),
+                in_chapter.format("ACT|CATS", "CATS cannot be drawn on the letters ACT")),
             "a crossword without a word": (
                 chapter, {**crossword, "board": [["", ""], ["", ""]]},
                 in_crossword.format("", "the crossword has no word: the level has nothing to find")),
             "letters that lack the board's": (
                 chapter, {**crossword, "letters": ["A", "L", "M", "X"]},
-                in_crossword.format("LAMP/PALM/MAP", "LAMP cannot be spelt from the letters ALMX")),
+                in_crossword.format("LAMP/PALM/MAP", "LAMP cannot be drawn on the letters ALMX")),
         }
         for name, (level, board, expected) in cases.items():
             with self.subTest(name):

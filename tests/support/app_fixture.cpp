@@ -3,8 +3,9 @@
 namespace zilun {
 
 void AppFixture::SetUp() {
-    WriteResource("ConfigData/config/config_common.json",
-                  R"({"APP_TYPE": "ZezeRazizez", "APP_NAME_KEYWORD": "Test", "NO_AD_DAY": "3",
+    WriteResource(
+        "ConfigData/config/config_common.json",
+        R"({"APP_TYPE": "ZezeRazizez", "APP_NAME_KEYWORD": "Test", "NO_AD_DAY": "3", "APP_FOR_KIDS": false,
                       "SHARE_APP_URL": "https://example.org/zilun"})");
     const char* platform = R"({"APPID": {"xiaomi": "123", "appstore": "456"},
                                "SHARE": {"HAVE_SHARE": true, "platform": [

@@ -50,6 +50,15 @@ void EngineFixture::RunFrames(int count, float seconds) {
     for (int i = 0; i < count; ++i) engine_->RunFrame(seconds);
 }
 
+std::vector<std::string> SetAsideFiles(const Path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".damaged") != std::string::npos) names.push_back(name);
+    }
+    return names;
+}
+
 Path BuiltEdition(std::string_view edition) {
     const Path build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
     return build / "editions" / std::string(edition);

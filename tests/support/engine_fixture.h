@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,9 @@ private:
 /// every singleton, and removes the folders.
 /// The stores that the asset build made for `edition`, beside the test programs' bin/ folder.
 Path BuiltEdition(std::string_view edition);
+
+/// The names of the files in `folder` that were set aside as damaged.
+std::vector<std::string> SetAsideFiles(const Path& folder);
 
 class EngineFixture : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -11,8 +12,9 @@
 namespace zilun {
 
 /// Takes the log's lines, in place of standard error, for as long as it lives or until `Stop`.
-/// Its end gives the log back to standard error and puts verbosity back as it was, also when an
-/// assertion leaves the test early, so no later test writes into a vector that is gone.
+/// Its end gives the log back to whoever had it (standard error, or a capture around this one) and
+/// puts verbosity back as it was, also when an assertion leaves the test early, so no later test
+/// writes into a vector that is gone.
 ///
 ///     LogCapture log;
 ///     DoSomething();
@@ -22,7 +24,7 @@ public:
     /// With `verbose`, the diagnostic lines are written (and taken) too.
     explicit LogCapture(bool verbose = false) : wasVerbose_(Log::verbose()) {
         if (verbose) Log::SetVerbose(true);
-        Log::Redirect([this](LogLevel level, std::string_view line) {
+        outer_ = Log::Redirect([this](LogLevel level, std::string_view line) {
             const std::lock_guard lock(mutex_);
             lines_.push_back({level, std::string(line)});
         });
@@ -35,8 +37,14 @@ public:
     void Stop() {
         if (stopped_) return;
         stopped_ = true;
-        Log::Redirect(nullptr);
+        Log::Redirect(std::move(outer_));
         Log::SetVerbose(wasVerbose_);
+    }
+
+    /// Forgets the lines taken so far; the capture goes on.
+    void Clear() {
+        const std::lock_guard lock(mutex_);
+        lines_.clear();
     }
 
     /// The lines at `least` or above, oldest first. Lines may come from other threads.
@@ -76,6 +84,7 @@ private:
 
     mutable std::mutex mutex_;
     std::vector<Entry> lines_;
+    Log::Listener outer_;
     bool wasVerbose_;
     bool stopped_ = false;
 };

@@ -25,7 +25,7 @@ void RoadFixture::StartGame(std::string_view edition, Size screen, SystemLanguag
     options.assetFolders.push_back(stores / "assets");
     StartEngine(std::move(options));
     MainViewController::SetHomePage([] { return &HomeViewController::main(); });
-    Launch({.edition = std::string(edition)});
+    Launch({.edition = std::string(edition), .testAds = testAds});
     Wait(1);
 }
 

@@ -42,6 +42,8 @@ protected:
 
     /// An asset folder searched before the edition's own, for a test's levels.
     std::optional<Path> assetsFirst;
+    /// The host's stand-in adverts, as `--test-ads` gives them.
+    bool testAds = false;
 };
 
 }  // namespace zilun

@@ -21,6 +21,8 @@ std::optional<std::string> PlayInWindow(const CommandLine& line, const char* arg
     title = options.productName;
     WindowOptions windowOptions{
         .title = options.productName,
+        // As the edition's desktop entry is named (packaging/).
+        .windowClass = "org.zilun." + line.edition,
         .shape = options.screenSize,
         // A size asked for on the command line is kept, and shown scaled in the window.
         .screenFollowsWindow = !line.size,

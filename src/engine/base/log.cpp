@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace zilun {
 
@@ -105,10 +106,10 @@ std::string Log::Escaped(std::string_view line) {
     return out;
 }
 
-void Log::Redirect(Listener listener) {
+Log::Listener Log::Redirect(Listener listener) {
     LogState& state = State();
     const std::lock_guard lock(state.mutex);
-    state.listener = std::move(listener);
+    return std::exchange(state.listener, std::move(listener));
 }
 
 void Log::Write(LogLevel level, std::string_view text) {

@@ -22,8 +22,9 @@ public:
     static bool verbose() { return verbose_; }
     static void SetVerbose(bool verbose) { verbose_ = verbose; }
 
-    /// Sends lines to `listener` in place of standard error, until an empty one is set.
-    static void Redirect(Listener listener);
+    /// Sends lines to `listener` in place of standard error, until an empty one is set. Gives back
+    /// the listener it replaces, so that a capture inside another can hand the log back to it.
+    static Listener Redirect(Listener listener);
     static void Write(LogLevel level, std::string_view text);
     /// `text` with its control characters (C0, DEL, C1) and bytes that are not UTF-8 written as
     /// escapes ("\\n", "\\x1b", "\\u009b"); everything else as it is.

@@ -17,6 +17,7 @@ ZILUN_COMPONENT(Text, Graphic) {
     schema.Field("lineSpacing", &Text::lineSpacing);
     schema.Field("wrap", &Text::wrap);
     schema.Field("minFontSize", &Text::minFontSize);
+    schema.Field("ellipsis", &Text::ellipsis);
 }
 
 namespace {
@@ -40,6 +41,32 @@ bool Fits(const Laid& laid, Vec2 area) {
     }
     return std::all_of(laid.lines.begin(), laid.lines.end(),
                        [&](const TextLine& line) { return line.width <= area.x + kSlack; });
+}
+
+/// The longest start of `characters` that fits `area` with "…" after it, laid out as `laid` was.
+Laid CutToFit(const std::vector<StyledCharacter>& characters, const Laid& laid, Color color,
+              Vec2 area) {
+    const TextLayoutOptions& o = laid.options;
+    const auto withEllipsis = [&](std::size_t count) {
+        std::vector<StyledCharacter> cut(characters.begin(),
+                                         characters.begin() + static_cast<std::ptrdiff_t>(count));
+        // A line break or a space just before the "…" would leave it alone on a line.
+        while (!cut.empty() && (cut.back().character == '\n' || cut.back().character == ' '))
+            cut.pop_back();
+        cut.push_back({U'…', cut.empty() ? std::nullopt : cut.back().color});
+        return LayOut(cut, color, o.fontSize, o.style, o.maxWidth, o.lineSpacing);
+    };
+    std::size_t low = 0;
+    std::size_t high = characters.size();
+    while (low < high) {
+        const std::size_t middle = (low + high + 1) / 2;
+        if (Fits(withEllipsis(middle), area)) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return withEllipsis(low);
 }
 
 }  // namespace
@@ -70,6 +97,7 @@ void Text::Paint(Painter& painter) const {
         }
         laid = std::move(best);
     }
+    if (ellipsis && !Fits(laid, rect.size())) laid = CutToFit(characters, laid, color, rect.size());
 
     Font& font = Font::main();
     const float size = laid.options.fontSize;

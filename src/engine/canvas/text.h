@@ -32,6 +32,8 @@ public:
     bool wrap = true;
     /// When above 0, text that would not fit the rectangle shrinks, down to this size.
     int minFontSize = 0;
+    /// Text that still does not fit is cut after the last character that does, and ends in "…".
+    bool ellipsis = false;
 };
 
 }  // namespace zilun

@@ -128,6 +128,13 @@ void Input::SetKeyboardListener(const Handle<KeyboardListener>& listener) {
     if (previous && previous != listener.get()) previous->OnKeyboardLost();
 }
 
+void Input::TakeBackKey(const Handle<BackKeyTaker>& taker) {
+    std::erase_if(backTakers_, [&](const Handle<BackKeyTaker>& held) {
+        return !held || held.get() == taker.get();
+    });
+    if (taker) backTakers_.push_back(taker);
+}
+
 void Input::QueuePointerDown(Vec2 position, PointerButton button) {
     queue_.emplace_back([this, position, button] { PointerDown(position, button); });
 }
@@ -251,7 +258,13 @@ void Input::Wheel(Vec2 position, float notches) {
 
 void Input::DeliverKey(zilun::Key key) {
     if (key == Key::Back) {
-        backReleased_ = true;
+        std::erase_if(backTakers_, [](const Handle<BackKeyTaker>& held) { return !held; });
+        if (backTakers_.empty()) {
+            backReleased_ = true;
+        } else {
+            BackKeyTaker* taker = backTakers_.back().get();
+            RunHandler("BackKey", "OnBackKey", [taker] { taker->OnBackKey(); });
+        }
         return;
     }
     if (KeyboardListener* keyboard = keyboard_.get()) {

@@ -21,6 +21,14 @@ public:
     virtual void OnKeyboardLost() = 0;
 };
 
+/// Takes the back key ahead of the game, as a window that another program puts over the game does
+/// on a phone.
+class BackKeyTaker {
+public:
+    virtual ~BackKeyTaker() = default;
+    virtual void OnBackKey() = 0;
+};
+
 /// The one pointer (the mouse or the first finger) and the keys. The window and the test driver
 /// queue events here; the next frame delivers every one of them, in order.
 class Input : public Singleton<Input> {
@@ -28,8 +36,13 @@ public:
     /// Screen pixels from the bottom left. While an event is delivered, that event's position.
     Vec2 pointerPosition() const { return position_; }
 
-    /// True throughout the frame in which Escape or the back key was released.
+    /// True throughout the frame in which Escape or the back key was released, unless a taker
+    /// had it.
     bool backReleased() const { return backReleased_; }
+
+    /// While `taker` lives, each press of the back key goes to it alone: the last one given that
+    /// still lives has it, and backReleased() stays false.
+    void TakeBackKey(const Handle<BackKeyTaker>& taker);
 
     /// The object that a press at `position` would reach first, or null.
     static Object* HitTest(Vec2 position);
@@ -73,6 +86,7 @@ private:
     Press press_;
     bool backReleased_ = false;
     Handle<KeyboardListener> keyboard_;
+    std::vector<Handle<BackKeyTaker>> backTakers_;
 };
 
 }  // namespace zilun

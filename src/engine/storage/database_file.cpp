@@ -27,32 +27,40 @@ std::vector<std::string> ReadSchema(sqlite3* db) {
 
 }  // namespace
 
-sqlite3* OpenDatabase(const Path& path) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
-        sqlite3_close_v2(db);
-        throw Error("Cannot open the database {}: {}", path.string(), message);
-    }
-    return db;
-}
-
-bool IsDamageCode(int code) {
-    const int primary = code & 0xFF;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
-
-bool IsRefusedWriteCode(int code) {
+StorageFault FaultOf(int code) {
     switch (code & 0xFF) {
         case SQLITE_READONLY:
         case SQLITE_FULL:
         case SQLITE_IOERR:
         case SQLITE_CANTOPEN:
-        case SQLITE_PERM: return true;
-        default: return false;
+        case SQLITE_PERM: return StorageFault::RefusedWrite;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return StorageFault::Damaged;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return StorageFault::Busy;
+        default: return StorageFault::BadContent;
     }
 }
+
+void WaitWhenBusy(sqlite3* db) { sqlite3_busy_timeout(db, kBusyWaitMilliseconds); }
+
+sqlite3* OpenDatabase(const Path& path) {
+    sqlite3* db = nullptr;
+    const int rc =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close_v2(db);
+        throw StorageError(FaultOf(rc),
+                           fmt::format("Cannot open the database {}: {}", path.string(), message));
+    }
+    WaitWhenBusy(db);
+    return db;
+}
+
+bool IsDamageCode(int code) { return FaultOf(code) == StorageFault::Damaged; }
+
+bool IsRefusedWriteCode(int code) { return FaultOf(code) == StorageFault::RefusedWrite; }
 
 int QuickCheck(sqlite3* db) {
     sqlite3_stmt* check = nullptr;

@@ -11,6 +11,26 @@ struct sqlite3;
 
 namespace zilun {
 
+/// The fault that an SQLite result code (primary or extended) tells of.
+///
+/// - `SQLITE_READONLY`, `SQLITE_FULL`, `SQLITE_PERM`: the folder refuses the write.
+/// - `SQLITE_IOERR` (and each of its extended codes): the system failed a read, write, sync,
+///   truncate, lock or shared-memory call. SQLite has then changed nothing it cannot take back,
+///   so the file is whole; what fails is the disk (full, failing, or a folder that will not hold
+///   the shared memory), which is a refused write, never damage. A file-size limit also ends here.
+/// - `SQLITE_CANTOPEN`: the file or its journal cannot be made or opened, as in a folder that
+///   takes no new file: a refused write too.
+/// - `SQLITE_CORRUPT`, `SQLITE_NOTADB`: damage.
+/// - `SQLITE_BUSY`, `SQLITE_LOCKED`: another connection holds the file.
+/// - Anything else: bad content.
+StorageFault FaultOf(int code);
+
+/// How long a statement waits for another copy of the game to let go of a file: far longer than
+/// any write holds it, and short enough that a stuck copy is told of rather than waited on.
+constexpr int kBusyWaitMilliseconds = 5000;
+/// Makes the connection wait for other copies rather than fail at once.
+void WaitWhenBusy(sqlite3* db);
+
 /// Opens the database at `path` for reading and writing, making an empty one when there is none;
 /// throws with SQLite's reason when it cannot.
 sqlite3* OpenDatabase(const Path& path);
@@ -18,8 +38,7 @@ sqlite3* OpenDatabase(const Path& path);
 /// Whether an SQLite result code says that the bytes of a file make no sense as a database.
 bool IsDamageCode(int code);
 
-/// Whether an SQLite result code says that the disk refused a write: a read-only or full disk, a
-/// folder that takes no new file.
+/// Whether an SQLite result code says that the disk refused a write (see `FaultOf`).
 bool IsRefusedWriteCode(int code);
 
 /// SQLite's quick check of every page: SQLITE_OK when it finds nothing wrong, SQLITE_CORRUPT when

@@ -1,10 +1,13 @@
 #include "engine/storage/files.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,8 +46,9 @@ struct FileDescriptor {
 /// Names the folder first: a refused write (permission, a read-only or full disk) is the folder's.
 [[noreturn]] void Fail(const Path& path, std::string_view what) {
     const Path folder = path.has_parent_path() ? path.parent_path() : Path(".");
-    throw Error("the folder {} cannot be written: {} for {} ({})", folder.string(), what,
-                path.string(), std::strerror(errno));
+    throw StorageError(StorageFault::RefusedWrite,
+                       fmt::format("the folder {} cannot be written: {} for {} ({})",
+                                   folder.string(), what, path.string(), std::strerror(errno)));
 }
 
 }  // namespace
@@ -108,12 +112,12 @@ void WriteFileAtomically(const Path& path, ByteSpan bytes) {
 namespace {
 
 struct RefusedWrites : Singleton<RefusedWrites> {
-    int refused = 0;
+    bool refused = false;  ///< Since the start, or since writes were last kept.
     bool told = false;
     std::function<void()> listener;
 
     void TellOnce() {
-        if (refused == 0 || told || !listener) return;
+        if (!refused || told || !listener) return;
         told = true;
         listener();
     }
@@ -123,16 +127,38 @@ struct RefusedWrites : Singleton<RefusedWrites> {
 
 void ReportRefusedWrite() {
     RefusedWrites& writes = RefusedWrites::main();
-    ++writes.refused;
+    writes.refused = true;
     writes.TellOnce();
 }
 
-int RefusedWriteCount() { return RefusedWrites::main().refused; }
+void ReportWritesKept() {
+    RefusedWrites& writes = RefusedWrites::main();
+    writes.refused = false;
+    writes.told = false;
+}
 
 void OnRefusedWrite(std::function<void()> listener) {
     RefusedWrites& writes = RefusedWrites::main();
     writes.listener = std::move(listener);
     writes.TellOnce();
+}
+
+FolderHold::FolderHold(const Path& folder)
+    : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ < 0) return;
+    // A copy makes or mends its file in milliseconds; one that holds on longer is stuck.
+    constexpr auto kPatience = std::chrono::seconds(5);
+    constexpr auto kPoll = std::chrono::milliseconds(5);
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) return;
+        if (std::chrono::steady_clock::now() >= until) return;
+        std::this_thread::sleep_for(kPoll);
+    }
+}
+
+FolderHold::~FolderHold() {
+    if (fd_ >= 0) ::close(fd_);  // which ends the hold
 }
 
 Path SetAside(const Path& path) {

@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <set>
 
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -37,6 +40,9 @@ constexpr const char* kCreateTable =
 }  // namespace
 
 struct Preferences::Database {
+    /// Opens a file only to copy from it.
+    struct ToRead {};
+
     sqlite3* connection = nullptr;
     sqlite3_stmt* select = nullptr;
     sqlite3_stmt* upsert = nullptr;
@@ -52,12 +58,10 @@ struct Preferences::Database {
             throw;
         }
     }
-    /// One only to copy from; `failure` gets the code of what stopped it.
-    Database(const std::string& file, int* failureOut) : name(file) {
+    Database(const std::string& file, ToRead) : name(file) {
         try {
             OpenToRead();
         } catch (...) {
-            *failureOut = failure;
             Close();
             throw;
         }
@@ -67,9 +71,14 @@ struct Preferences::Database {
     void Open() {
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
         if (sqlite3_open_v2(name.c_str(), &connection, flags, nullptr) != SQLITE_OK) Fail("open");
+        WaitWhenBusy(connection);
         // Write-ahead logging with a sync at each commit: a write that has returned is on disk.
         Execute("PRAGMA journal_mode=WAL");
         Execute("PRAGMA synchronous=FULL");
+        // A write is a page or two; folded into the file every few writes and cut back after, the
+        // log stays small, where by default it would grow to 4 MB before its first fold.
+        Execute("PRAGMA wal_autocheckpoint=16");
+        Execute("PRAGMA journal_size_limit=65536");
         Execute(kCreateTable);
         CheckIntegrity();
         PrepareStatements();
@@ -98,6 +107,7 @@ struct Preferences::Database {
         const std::string uri = "file:" + Escaped(name) + "?" + parameter;
         const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
         if (sqlite3_open_v2(uri.c_str(), &connection, flags, nullptr) != SQLITE_OK) Fail("open");
+        WaitWhenBusy(connection);
         CheckIntegrity();
     }
 
@@ -106,6 +116,7 @@ struct Preferences::Database {
     void OpenAlone() {
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
         if (sqlite3_open_v2(name.c_str(), &connection, flags, nullptr) != SQLITE_OK) Fail("open");
+        WaitWhenBusy(connection);
         sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         Execute("PRAGMA query_only=1");
         Execute("PRAGMA locking_mode=EXCLUSIVE");
@@ -124,6 +135,61 @@ struct Preferences::Database {
         }
         Execute(kCreateTable);
         PrepareStatements();
+    }
+
+    /// Writes the values of `keys` in `source` here, all or none; the code of what stopped it.
+    int CopyKeys(Database& source, const std::set<std::string>& keys) const {
+        int code = sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (auto key = keys.begin(); code == SQLITE_OK && key != keys.end(); ++key) {
+            if (const auto value = source.Read(*key)) {
+                code = Upsert(*key, *value);
+                if (code == SQLITE_DONE) code = SQLITE_OK;
+            }
+        }
+        if (code == SQLITE_OK) code = sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+        return code;
+    }
+
+    /// A whole number outside int reads as the nearest int: the file may come from elsewhere.
+    std::optional<Value> Read(const std::string& key) {
+        sqlite3_reset(select);
+        sqlite3_bind_text(select, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        const int step = sqlite3_step(select);
+        std::optional<Value> value;
+        if (step == SQLITE_ROW) {
+            if (sqlite3_column_type(select, 0) == SQLITE_INTEGER) {
+                value = static_cast<int>(std::clamp<sqlite3_int64>(
+                    sqlite3_column_int64(select, 0), std::numeric_limits<int>::min(),
+                    std::numeric_limits<int>::max()));
+            } else {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+                value = std::string(text ? text : "",
+                                    static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+            }
+        } else if (step != SQLITE_DONE) {
+            sqlite3_reset(select);
+            Fail("read");
+        }
+        sqlite3_reset(select);
+        return value;
+    }
+
+    /// SQLITE_DONE when the value is stored, else the code of what refused it.
+    int Upsert(const std::string& key, const Value& value) const {
+        sqlite3_reset(upsert);
+        sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (const int* number = std::get_if<int>(&value)) {
+            sqlite3_bind_int64(upsert, 2, *number);
+        } else {
+            const std::string& text = std::get<std::string>(value);
+            sqlite3_bind_text(upsert, 2, text.data(), static_cast<int>(text.size()),
+                              SQLITE_TRANSIENT);
+        }
+        const int step = sqlite3_step(upsert);
+        const int code = step == SQLITE_DONE ? step : sqlite3_extended_errcode(connection);
+        sqlite3_reset(upsert);
+        return code;
     }
 
     void PrepareStatements() {
@@ -149,7 +215,8 @@ struct Preferences::Database {
     [[noreturn]] void Fail(std::string_view what, const char* reason = nullptr) {
         if (connection && failure == SQLITE_OK) failure = sqlite3_extended_errcode(connection);
         if (!reason) reason = connection ? sqlite3_errmsg(connection) : "out of memory";
-        throw Error("{}: cannot {} the preferences: {}", name, what, reason);
+        throw StorageError(FaultOf(failure),
+                           fmt::format("{}: cannot {} the preferences: {}", name, what, reason));
     }
 
     void Execute(const char* sql) {
@@ -194,44 +261,41 @@ void Preferences::Init() {
         database_->inMemory = true;
         return;
     }
-    const Path file = folder / kFileName;
+    file_ = folder / kFileName;
+    // A copy that starts at the same moment makes the file, or mends it, before this one looks:
+    // its new file is neither empty nor damaged here.
+    const FolderHold hold(folder);
     std::error_code unknown;
-    if (std::filesystem::is_regular_file(file, unknown) &&
-        std::filesystem::file_size(file, unknown) == 0) {
+    if (std::filesystem::is_regular_file(file_, unknown) &&
+        std::filesystem::file_size(file_, unknown) == 0) {
         // SQLite would take it for a new database: what the player had is gone, and that is said.
         try {
-            SetAsideDamaged(file, fmt::format("{}: the preferences file is empty", file.string()));
+            SetAsideDamaged(fmt::format("{}: the preferences file is empty", file_.string()));
         } catch (const Error& refused) {
             return KeepInMemory(nullptr, refused.what());
         }
     }
     try {
-        database_ = OpenMakingNoEmptyFile(file);
+        database_ = OpenMakingNoEmptyFile(file_);
         // A file that may be read but not written opens all the same.
         if (sqlite3_db_readonly(database_->connection, "main") == 1) {
             KeepInMemory(database_.get(), "attempt to write a readonly database");
         }
         return;
-    } catch (const Error& error) {
-        if (!std::filesystem::exists(file)) return KeepInMemory(nullptr, error.what());
-        int failure = SQLITE_OK;
-        std::unique_ptr<Database> stored;
-        try {
-            stored = std::make_unique<Database>(file.string(), &failure);
-        } catch (const Error&) {
-            // Only bytes that make no sense are damage; a file out of reach is left alone.
-            if (!IsDamageCode(failure)) return KeepInMemory(nullptr, error.what());
+    } catch (const StorageError& error) {
+        // Only bytes that make no sense are damage; a file out of reach, or one that another
+        // copy holds past the wait, is read as far as it can be and left alone.
+        if (error.fault() != StorageFault::Damaged) {
+            return KeepInMemory(ReadableCopy().get(), error.what());
         }
-        // Sound, only not writable here: a read-only folder or a full disk.
-        if (stored) return KeepInMemory(stored.get(), error.what());
         try {
-            SetAsideDamaged(file, error.what());
+            SetAsideDamaged(error.what());
         } catch (const Error& refused) {
             return KeepInMemory(nullptr, refused.what());
         }
     }
     try {
-        database_ = OpenMakingNoEmptyFile(file);
+        database_ = OpenMakingNoEmptyFile(file_);
     } catch (const Error& error) {
         KeepInMemory(nullptr, error.what());
     }
@@ -242,8 +306,8 @@ std::unique_ptr<Preferences::Database> Preferences::OpenMakingNoEmptyFile(const 
     const bool existed = std::filesystem::exists(file, error);
     try {
         return std::make_unique<Database>(file.string());
-    } catch (const Error&) {
-        if (!existed) {
+    } catch (const StorageError& refused) {
+        if (!existed && refused.fault() == StorageFault::RefusedWrite) {
             // The shared memory never holds a value; the file and its log only when not empty.
             for (const Path& made : {file, Path(file).concat("-wal")}) {
                 if (std::filesystem::file_size(made, error) == 0) RemoveTree(made, error);
@@ -254,8 +318,16 @@ std::unique_ptr<Preferences::Database> Preferences::OpenMakingNoEmptyFile(const 
     }
 }
 
-void Preferences::SetAsideDamaged(const Path& file, std::string_view problem) {
-    const Path aside = SetAsideDatabase(file);
+std::unique_ptr<Preferences::Database> Preferences::ReadableCopy() const {
+    try {
+        return std::make_unique<Database>(file_.string(), Database::ToRead{});
+    } catch (const Error&) {
+        return nullptr;
+    }
+}
+
+void Preferences::SetAsideDamaged(std::string_view problem) {
+    const Path aside = SetAsideDatabase(file_);
     LOG_WARNING("{}; it is kept as {}, and the game starts with no preferences", problem,
                 aside.string());
 }
@@ -265,34 +337,39 @@ void Preferences::KeepInMemory(const Database* stored, std::string_view reason) 
     memory->inMemory = true;
     if (stored) memory->CopyFrom(*stored);
     database_ = std::move(memory);
+    // Values written over none of the stored ones (first-run defaults, say) must never reach a
+    // file that holds the player's own: only a copy of the file, or a file yet to be, is written
+    // back.
+    std::error_code unknown;
+    writeBack_ = stored || !std::filesystem::exists(file_, unknown);
     const Path folder = Application::main().options().dataFolder;
     LOG_ERROR(
         "the player's folder {} cannot be written: {}; the game goes on, but what changes from "
-        "now on lasts only until it ends",
+        "now on lasts only until it ends, or until the folder takes writes again",
         folder.string(), WhyRefused(folder, reason));
     ReportRefusedWrite();
 }
 
-std::optional<Preferences::Value> Preferences::Find(const std::string& key) const {
-    sqlite3_stmt* select = database_->select;
-    sqlite3_reset(select);
-    sqlite3_bind_text(select, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    const int step = sqlite3_step(select);
-    std::optional<Value> value;
-    if (step == SQLITE_ROW) {
-        if (sqlite3_column_type(select, 0) == SQLITE_INTEGER) {
-            value = static_cast<int>(sqlite3_column_int64(select, 0));
-        } else {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-            value = std::string(text ? text : "",
-                                static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
-        }
-    } else if (step != SQLITE_DONE) {
-        sqlite3_reset(select);
-        database_->Fail("read");
+void Preferences::WriteBack() {
+    std::unique_ptr<Database> stored;
+    try {
+        stored = OpenMakingNoEmptyFile(file_);
+    } catch (const Error& still) {
+        LOG_DEBUG("the preferences stay in memory: {}", still.what());
+        return;
     }
-    sqlite3_reset(select);
-    return value;
+    if (sqlite3_db_readonly(stored->connection, "main") == 1) return;
+    // Only the keys changed since: another copy of the game may have written the others.
+    if (stored->CopyKeys(*database_, pending_) != SQLITE_OK) return;
+    database_ = std::move(stored);
+    pending_.clear();
+    LOG_DEBUG("the player's folder {} takes writes again; what changed meanwhile is kept",
+              file_.parent_path().string());
+    ReportWritesKept();
+}
+
+std::optional<Preferences::Value> Preferences::Find(const std::string& key) const {
+    return database_->Read(key);
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) const {
@@ -311,23 +388,23 @@ void Preferences::SetInt(const std::string& key, int value) { Write(key, value);
 void Preferences::SetString(const std::string& key, const std::string& value) { Write(key, value); }
 
 void Preferences::Write(const std::string& key, const Value& value) {
-    sqlite3_stmt* upsert = database_->upsert;
-    sqlite3_reset(upsert);
-    sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (const int* number = std::get_if<int>(&value)) {
-        sqlite3_bind_int64(upsert, 2, *number);
-    } else {
-        const std::string& text = std::get<std::string>(value);
-        sqlite3_bind_text(upsert, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    const int code = database_->Upsert(key, value);
+    const bool keptInMemory = database_->inMemory && writeBack_;
+    if (code == SQLITE_DONE) {
+        if (keptInMemory) {
+            pending_.insert(key);
+            WriteBack();
+        }
+        return;
     }
-    const int step = sqlite3_step(upsert);
-    const int code = sqlite3_extended_errcode(database_->connection);
-    sqlite3_reset(upsert);
-    if (step == SQLITE_DONE) return;
-    if (database_->inMemory || !IsRefusedWriteCode(code)) database_->Fail("write");
-    // The failed write changed nothing stored, so the file still holds what the game has shown.
-    KeepInMemory(database_.get(), sqlite3_errmsg(database_->connection));
-    Write(key, value);
+    const StorageFault fault = FaultOf(code);
+    if (database_->inMemory || (fault != StorageFault::RefusedWrite && fault != StorageFault::Busy))
+        database_->Fail("write");
+    // The failed write changed nothing stored, so the file still holds what the game has shown;
+    // the value is kept in memory and written back with the next write that the file takes.
+    KeepInMemory(database_.get(), sqlite3_errstr(code));
+    if (database_->Upsert(key, value) != SQLITE_DONE) database_->Fail("write");
+    pending_.insert(key);
 }
 
 }  // namespace zilun

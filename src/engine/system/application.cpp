@@ -84,7 +84,8 @@ bool Application::OpenUrl(const std::string& url) {
     return LaunchOpener(url);
 }
 
-bool Application::OpenWebPage(const std::string& url) {
+bool Application::OpenWebPage(const WebLink& link) {
+    const std::string& url = link.text();
     if (!IsWebPage(url)) {
         LOG_WARNING("not opening \"{}\": only web pages are opened from here", url);
         return false;

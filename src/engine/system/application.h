@@ -9,6 +9,7 @@
 #include "engine/base/singleton.h"
 #include "engine/storage/files.h"
 #include "engine/system/system_language.h"
+#include "engine/system/web_link.h"
 
 namespace zilun {
 
@@ -47,13 +48,19 @@ public:
     const EngineOptions& options() const { return options_; }
     Platform platform() const { return options_.platform; }
 
-    /// Opens a web, mail or text-message link in another program. False for any other link.
+    /// The language that the app shows itself in, and that the plug-in's own views follow: the
+    /// system's until the app chooses one, as with a phone's language for one app.
+    SystemLanguage language() const { return language_.value_or(options_.language); }
+    void SetLanguage(SystemLanguage language) { language_ = language; }
+
+    /// Opens a web, mail or text-message link that the game made itself in another program. False
+    /// for any other link.
     bool OpenUrl(const std::string& url);
     /// Whether OpenUrl takes `url`, without opening it.
     static bool CanOpenUrl(const std::string& url);
     /// Opens an http or https page in the browser. False for any other link: an address that
-    /// arrived over the web may not start the mail or message program.
-    bool OpenWebPage(const std::string& url);
+    /// arrived from outside may not start the mail or message program.
+    bool OpenWebPage(const WebLink& link);
     void CopyToClipboard(const std::string& text);
     /// What was copied last; a headless run copies only here.
     const std::string& clipboard() const { return clipboard_; }
@@ -74,6 +81,7 @@ private:
     friend class Engine;
 
     EngineOptions options_;
+    std::optional<SystemLanguage> language_;
     std::vector<std::string> opened_;
     std::string clipboard_;
     bool quitRequested_ = false;

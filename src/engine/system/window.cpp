@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -56,6 +57,19 @@ SDL_Surface* SurfaceOf(const Texture& icon) {
     return surface;
 }
 
+constexpr const char* kNoDisplay =
+    "no display: neither X11 nor Wayland could be reached (is DISPLAY or WAYLAND_DISPLAY set?)";
+
+/// Whether a Wayland compositor could be looked for: its socket is handed over, named by a path,
+/// or lies in the session's runtime folder. Without any, SDL's look for one only makes libwayland
+/// complain on standard error.
+bool WaylandReachable() {
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return std::getenv("WAYLAND_SOCKET") || (display && display[0] == '/') ||
+           (runtime && runtime[0] == '/');
+}
+
 }  // namespace
 
 struct Window::State {
@@ -77,18 +91,23 @@ Window::Window(const WindowOptions& options) : state_(std::make_unique<State>())
     Renderer::main().UseDevice(nullptr);
     sdl::Device::CloseOffscreen();
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!asked && !WaylandReachable()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    // SDL reads the class when video starts; one set by the user's environment wins.
+    if (!options.windowClass.empty()) {
+        setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str(), 0);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        throw Error("no display: {}", SDL_GetError());
+        if (asked) throw Error("no display: {}", SDL_GetError());
+        throw Error(kNoDisplay);
     }
     // Without a display SDL falls back to drawing nowhere; a window is only wanted there when
     // the environment asks for that driver by name.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        throw Error(
-            "no display: neither X11 nor Wayland could be reached (is DISPLAY or "
-            "WAYLAND_DISPLAY set?)");
+        throw Error(kNoDisplay);
     }
     // The window's shape, shrunk to fit the monitor's free area with a margin.
     Vec2 shape = glm::max(Vec2(options.shape), Vec2(1));
@@ -214,6 +233,10 @@ void Window::Run(Engine& engine) {
 
     // For measuring start-up: the run ends as soon as its first screen is drawn and at rest.
     const bool exitWhenStill = std::getenv("ZILUN_EXIT_WHEN_STILL") != nullptr;
+    // For measuring: with ZILUN_LONGEST_FRAME set, the longest frame, run and drawn, once the first
+    // screen is shown is told at the end.
+    const bool tellLongestFrame = std::getenv("ZILUN_LONGEST_FRAME") != nullptr;
+    double longestFrame = 0;
     bool drewLastFrame = true;
     while (!state.quit) {
         const Pause pause = NextPause(drewLastFrame);
@@ -235,11 +258,15 @@ void Window::Run(Engine& engine) {
             state.textInput = input.wantsText();
             state.textInput ? SDL_StartTextInput() : SDL_StopTextInput();
         }
+        const bool shown = Renderer::main().framesDrawn() > 0;
         runFrame(std::max(state.SecondsSinceLastFrame(), 0.0));
         const Application& application = Application::main();
         if (application.quitRequested() || application.failure()) break;
         drewLastFrame = Renderer::main().DrawIfChanged();
+        if (shown) longestFrame = std::max(longestFrame, state.SecondsSinceLastFrame());
     }
+    if (tellLongestFrame)
+        std::fprintf(stderr, "zilun: longest frame %.1f ms\n", longestFrame * 1000);
 }
 
 }  // namespace zilun

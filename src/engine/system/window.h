@@ -13,6 +13,9 @@ namespace zilun {
 struct WindowOptions {
     std::string title;
     TexturePtr icon;
+    /// The name by which the desktop matches the window to its desktop entry (the X11 window
+    /// class, the Wayland app id); SDL's own, the program's file name, when empty.
+    std::string windowClass;
     /// The window's first shape. It is shrunk to fit the monitor.
     Size shape{1080, 1920};
     /// Whether the screen takes the window's size. If not, it keeps its own and is shown scaled.

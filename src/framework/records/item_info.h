@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/system/web_link.h"
+
 namespace zilun {
 
 /// One entry of any list: a place, a level, a settings row, a share target, a shop row, an app.
@@ -20,7 +22,7 @@ public:
     std::string title;  ///< For a place, a string-table key.
     std::string description;
     std::string artist;  ///< Second title of a promotion entry.
-    std::string url;
+    WebLink url;  ///< A promoted app's page, from a downloaded list: it opens only as a web page.
     std::string icon;
     std::string appid;
     /// Place: its board family. Level: the answer rule ("Image", "ImageText", "Text", "Connect",

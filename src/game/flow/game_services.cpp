@@ -1,7 +1,6 @@
 #include "game/flow/game_services.h"
 
 #include "engine/base/singleton.h"
-#include "engine/system/application.h"
 #include "services/ads/ad_kit_common.h"
 #include "services/bridge/share.h"
 #include "services/version/app_version.h"
@@ -85,9 +84,9 @@ void GameServices::SetAdVideoFinishListener(AdFinished listener) {
     }
 }
 
-std::string GameServices::ReviewUrl() { return AppVersion::main().strUrlComment(); }
+bool GameServices::CanGotoComment() { return AppVersion::CanGotoComment(); }
 
-void GameServices::OpenWebPage(const std::string& url) { Application::main().OpenWebPage(url); }
+void GameServices::GotoComment() { AppVersion::main().GotoComment(); }
 
 void GameServices::ShareWeb(const std::string& source, const std::string& title,
                             const std::string& detail, const std::string& url) {

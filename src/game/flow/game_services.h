@@ -7,7 +7,7 @@
 namespace zilun {
 
 /// What the game screens need from the platform services: adverts, sharing and the store's review
-/// link. The one in place at first forwards to the advert front, the share front and the store
+/// page. The one in place at first forwards to the advert front, the share front and the store
 /// version check; a test puts one of its own in place to watch the requests.
 class GameServices {
 public:
@@ -34,11 +34,10 @@ public:
     /// Replaces the one listener of rewarded-video answers, which the banner's listener never
     /// hears.
     virtual void SetAdVideoFinishListener(AdFinished listener);
-    /// The store page on which the player rates the app; blank when there is none.
-    virtual std::string ReviewUrl();
-    /// Opens an http or https page; any other link opens nothing, since the review page may be
-    /// the one that a store's answer names.
-    virtual void OpenWebPage(const std::string& url);
+    /// Whether GotoComment leads anywhere: the one test of every rating control and prompt.
+    virtual bool CanGotoComment();
+    /// The review page of the build's own store, as every rating control opens it.
+    virtual void GotoComment();
     virtual void ShareWeb(const std::string& source, const std::string& title,
                           const std::string& detail, const std::string& url);
 };

@@ -145,7 +145,7 @@ void GameViewController::ShowUserComment() {
     const int last = Preferences::main().GetInt(KEY_COMMENT_LAST_TIME, 0);
     if (std::abs(Common::GetDayIndexOfUse() - last) < AppCommon::USER_COMMENT_DAY_STEP()) return;
     // A yes would open nothing, and the prompt would come back at every level.
-    if (Common::isBlankString(GameServices::main().ReviewUrl())) return;
+    if (!GameServices::main().CanGotoComment()) return;
     Language& table = Language::main();
     ViewAlertManager::main().ShowFull(
         table.GetString("STR_UIVIEWALERT_TITLE_USERCOMMENT"),
@@ -157,12 +157,11 @@ void GameViewController::ShowUserComment() {
 
 void GameViewController::OnUIViewAlertFinished(UIViewAlert& alert, bool isYes) {
     if (alert.keyName != STR_KEYNAME_VIEWALERT_COMMENT || !isYes) return;
-    const std::string url = GameServices::main().ReviewUrl();
-    if (Common::isBlankString(url)) return;
+    if (!GameServices::main().CanGotoComment()) return;
     isShowComment = true;
     Common::SetBool(KEY_COMMENT + Common::GetAppVersion(), true);
     Preferences::main().SetInt(KEY_COMMENT_LAST_TIME, Common::GetDayIndexOfUse());
-    GameServices::main().OpenWebPage(url);
+    GameServices::main().GotoComment();
 }
 
 }  // namespace zilun

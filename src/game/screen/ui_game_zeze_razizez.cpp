@@ -263,7 +263,7 @@ void UIGameZezeRazizez::DoGameWin(bool istips) {
         LevelManager& levels = LevelManager::main();
         // A level won again never takes back what was earned after it.
         levels.SetGameLevelFinish(std::max(levels.gameLevelFinish(), levels.gameLevel()));
-        Common::SetGold(Common::gold() + 1);
+        Common::SetGold(Common::AddGold(Common::gold(), 1));
         UpdateGold();
         ShowAdInsert(GAME_AD_INSERT_SHOW_STEP, false);
     }

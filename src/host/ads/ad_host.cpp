@@ -18,6 +18,9 @@ namespace {
 constexpr const char* kBannerTemplate = "Common/Prefab/Ads/TestBanner";
 constexpr const char* kInsertTemplate = "Common/Prefab/Ads/TestInterstitial";
 constexpr const char* kVideoTemplate = "Common/Prefab/Ads/TestVideo";
+/// The screen that a full-screen advert's card is drawn for, with room around it; a smaller one
+/// shows the card smaller.
+constexpr Vec2 kFullScreenNeeds{1000, 1200};
 
 struct AdHostRecord : Singleton<AdHostRecord> {
     AdHostState state;
@@ -69,9 +72,9 @@ void ShowBanner(bool isShow) {
     Send("AdBannerDidReceiveAd", std::to_string(screen.x) + ":" + std::to_string(height));
 }
 
-/// A test advert over the whole screen, taking every tap until its close button closes it and
-/// runs `closed`. While one is shown, it stays and this gives null; a missing view sends
-/// `failMethod` and gives null.
+/// A test advert over the whole screen, taking every tap and the back key until its close button
+/// closes it and runs `closed`. While one is shown, it stays and this gives null; a missing view
+/// sends `failMethod` and gives null.
 Object* ShowFullScreen(Handle<Object> AdHostRecord::*shown, const char* view, const char* layerName,
                        const char* failMethod, const std::string& source,
                        std::function<void()> closed) {
@@ -82,6 +85,7 @@ Object* ShowFullScreen(Handle<Object> AdHostRecord::*shown, const char* view, co
         Send(failMethod, source);
         return nullptr;
     }
+    host_overlay::FitToScreen(*layer, kFullScreenNeeds);
     Object& root = *layer->children().front();
     root.Add<PointerBlocker>();
     record.*shown = layer;
@@ -112,7 +116,8 @@ void ShowInsert() {
 }
 
 // Rewarded video: a countdown over the whole screen. Only a countdown that reaches 0 earns the
-// reward; closing it earlier gives nothing.
+// reward; closing it earlier gives nothing. Until then the back key does nothing, as a phone's
+// video advert keeps it while it plays.
 
 /// Counts the test video down, once a second.
 class VideoCountdown : public Component {
@@ -122,9 +127,12 @@ public:
     void Tick() {
         Object& root = object();
         if (Text* counter = host_overlay::TextOf(root, "Countdown")) {
-            counter->text = secondsLeft > 0 ? std::to_string(secondsLeft) : "完";
+            const char* done = host_overlay::SpeaksChinese() ? "完" : "Done";
+            counter->text = secondsLeft > 0 ? std::to_string(secondsLeft) : done;
         }
         if (secondsLeft == 0) {
+            // Watched: from now on the back key closes it, as its button does.
+            if (auto* advert = root.Get<host_overlay::HostAdvertView>()) advert->backCloses = true;
             Send("AdVideoDidFinish", State().videoSource);
             return;
         }

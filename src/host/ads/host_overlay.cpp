@@ -16,7 +16,13 @@ namespace zilun {
 namespace host_overlay {
 
 ZILUN_COMPONENT(HostAdvertView, Component) {
+    schema.Field("backCloses", &HostAdvertView::backCloses);
     schema.Handler("OnClickClose", &HostAdvertView::OnClickClose);
+}
+
+ZILUN_COMPONENT(HostText, Component) {
+    schema.Field("zh", &HostText::zh);
+    schema.Field("en", &HostText::en);
 }
 
 namespace {
@@ -24,6 +30,7 @@ namespace {
 constexpr const char* kNoticeTemplate = "Common/Prefab/Ads/UINotice";
 constexpr const char* kNoticeLayer = "HostNotice";
 constexpr float kNoticeSeconds = 2.0f;
+/// The notice is drawn for a screen at least this wide.
 constexpr float kNoticeScreenWidth = 1000.0f;
 
 bool IsChinese(SystemLanguage language) {
@@ -41,8 +48,20 @@ protected:
 
 }  // namespace
 
+bool SpeaksChinese() { return IsChinese(Application::main().language()); }
+
+void HostAdvertView::OnCreate() { Input::main().TakeBackKey(this); }
+
 void HostAdvertView::OnClickClose() const {
     if (closed) closed();
+}
+
+void HostAdvertView::OnBackKey() {
+    if (backCloses) OnClickClose();
+}
+
+void HostText::OnCreate() {
+    if (Text* text = object().Get<Text>()) text->text = SpeaksChinese() ? zh : en;
 }
 
 Object* Show(const std::string& path, const char* layerName, int order) {
@@ -61,13 +80,21 @@ void Close(Object* shown) {
     if (shown) shown->Destroy();
 }
 
+void FitToScreen(Object& layer, Vec2 needed) {
+    const Vec2 screen(Screen::main().size());
+    float scale = 1;
+    if (needed.x > 0) scale = std::min(scale, screen.x / needed.x);
+    if (needed.y > 0) scale = std::min(scale, screen.y / needed.y);
+    layer.Add<CanvasScaler>().Set({screen.x / scale, 1}, 0);
+}
+
 Text* TextOf(Object& root, std::string_view name) {
     Object* found = root.FindDescendant(name);
     return found ? found->Get<Text>() : nullptr;
 }
 
 void Notice(const char* chinese, const char* english) {
-    const std::string text = IsChinese(Application::main().options().language) ? chinese : english;
+    const std::string text = SpeaksChinese() ? chinese : english;
     LOG_DEBUG("host notice: {}", text);
     for (Object* root : Scene::main().roots()) {
         if (root->alive() && root->name == kNoticeLayer) {
@@ -76,10 +103,7 @@ void Notice(const char* chinese, const char* english) {
     }
     Object* layer = Show(kNoticeTemplate, kNoticeLayer, 1100);
     if (!layer) return;
-    // The notice is drawn for a screen at least kNoticeScreenWidth wide; a narrower one, as a
-    // window on a small desktop plays, shows it smaller rather than cut at both sides.
-    const float width = static_cast<float>(Screen::main().size().x);
-    layer->Add<CanvasScaler>().Set({std::max(width, kNoticeScreenWidth), 1}, 0);
+    FitToScreen(*layer, {kNoticeScreenWidth, 0});
     if (Text* label = TextOf(*layer, "Label")) label->text = text;
     layer->Add<NoticeTimer>();
 }

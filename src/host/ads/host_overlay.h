@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/input/input.h"
 #include "engine/scene/object.h"
 
 namespace zilun {
@@ -18,20 +19,43 @@ namespace host_overlay {
 Object* Show(const std::string& path, const char* layerName, int order);
 /// Ends what Show made.
 void Close(Object* shown);
+/// Draws the layer smaller on a screen narrower or lower than `needed` pixels (0 for no need), as
+/// a window on a small desktop plays, rather than cut at its edges.
+void FitToScreen(Object& layer, Vec2 needed);
 
-/// Shows a message for a moment, in the system's language. A message already on screen is not
+/// Whether the app shows itself in Chinese; the host's own texts follow it.
+bool SpeaksChinese();
+
+/// Shows a message for a moment, in the app's language. A message already on screen is not
 /// shown twice.
 void Notice(const char* chinese, const char* english);
 
 /// The text of the descendant `name`, or null.
 Text* TextOf(Object& root, std::string_view name);
 
-/// Runs `closed` when the player taps the close button of a test advert.
-class HostAdvertView : public Component {
+/// A test advert over the game. It runs `closed` when the player taps its close button, and it
+/// takes the back key from the game for as long as it is shown, as an advert's own window does on
+/// a phone: while `backCloses` the key closes it as the button does, otherwise it does nothing.
+class HostAdvertView : public Component, public BackKeyTaker {
 public:
     void OnClickClose() const;
+    void OnBackKey() override;
 
     std::function<void()> closed;
+    bool backCloses = true;
+
+protected:
+    void OnCreate() override;
+};
+
+/// Gives its object's text in the app's language: `zh` in Chinese, `en` in any other.
+class HostText : public Component {
+public:
+    std::string zh;
+    std::string en;
+
+protected:
+    void OnCreate() override;
 };
 
 }  // namespace host_overlay

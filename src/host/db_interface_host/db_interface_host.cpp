@@ -35,8 +35,10 @@ void MakeFolder(const Path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        throw Error("the player's folder {} cannot be written: {}", folder.string(),
-                    error.message());
+        ReportRefusedWrite();
+        throw StorageError(StorageFault::RefusedWrite,
+                           fmt::format("the player's folder {} cannot be written: {}",
+                                       folder.string(), error.message()));
     }
 }
 
@@ -47,13 +49,17 @@ void PutInPlace(const Path& path, const Bytes& bytes) {
 
 [[noreturn]] void Fail(sqlite3* db, const std::string& sql) {
     const Path file = sqlite3_db_filename(db, "main");
-    if (IsRefusedWriteCode(sqlite3_errcode(db))) {
+    const StorageFault fault = FaultOf(sqlite3_extended_errcode(db));
+    if (fault == StorageFault::RefusedWrite) {
         // The disk's refusal, not a fault of the statement: say so in the player's words.
         ReportRefusedWrite();
-        throw Error("the player's folder {} cannot be written: {} (keeping {})",
-                    file.parent_path().string(), sqlite3_errmsg(db), file.filename().string());
+        throw StorageError(fault, fmt::format("the player's folder {} cannot be written: {} "
+                                              "(keeping {})",
+                                              file.parent_path().string(), sqlite3_errmsg(db),
+                                              file.filename().string()));
     }
-    throw Error("Database {}: {} in: {}", file.string(), sqlite3_errmsg(db), sql);
+    throw StorageError(
+        fault, fmt::format("Database {}: {} in: {}", file.string(), sqlite3_errmsg(db), sql));
 }
 
 sqlite3* OpenHandle(HostDatabase& db, const std::string& sql) {

@@ -62,9 +62,8 @@ std::string Url(const std::string& list) {
     const Json lists = Json::Parse(AsText(*data), "ConfigData/app_center/app_lists.json");
     const std::optional<Json> entry = lists.Find(key);
     if (!entry) return {};
-    const ServiceSettings::Signature signature = ServiceSettings::main().AppList(key);
-    const std::string query = "?sign=" + signature.sign + "&t=" + signature.t;
-    return ServiceSettings::main().Url("cloud", entry->GetString("path") + query);
+    const ServiceSettings& settings = ServiceSettings::main();
+    return settings.SignedListUrl(entry->GetString("path"), settings.AppList(key));
 }
 
 std::string StoreOfChannel(const std::string& channel) {

@@ -77,7 +77,7 @@ public:
     Handle<UIText> textTitle;
     Handle<UIText> textDetail;
     Handle<UIViewLoading> viewLoading;
-    std::string strAppUrl;
+    WebLink strAppUrl;
     /// The picture this cell shows now: a late answer for another picture is dropped.
     std::string strPic;
     std::unique_ptr<HttpRequest> request;

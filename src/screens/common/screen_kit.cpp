@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <limits>
 
 #include <fmt/format.h>
 
@@ -57,12 +56,6 @@ std::string GetDateString() {
     const year_month_day ymd(day);
     return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(ymd.year()),
                        static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
-}
-
-int AddGold(int gold, int add) {
-    constexpr int kMax = std::numeric_limits<int>::max();
-    if (add > 0 && gold > kMax - add) return kMax;
-    return gold + add;
 }
 
 namespace {

@@ -29,9 +29,6 @@ void FitBarToTitle(Object* bar, const UIText* title);
 /// The local date, "yyyy-MM-dd".
 std::string GetDateString();
 
-/// `gold` + `add`, held at the largest count instead of wrapping.
-int AddGold(int gold, int add);
-
 /// Shrinks a row of tabs uniformly when its items and the gaps between them are wider than it.
 void FitRowToWidth(Object& row, float gap);
 

@@ -10,7 +10,6 @@
 #include "engine/scene/object.h"
 #include "engine/template/schema.h"
 #include "framework/app/caches/prefab_cache.h"
-#include "framework/app/config/config.h"
 #include "framework/app/device/device.h"
 #include "framework/app/language/language.h"
 #include "framework/app/settings/common.h"
@@ -207,14 +206,6 @@ void ShowParentGate(std::function<void()> passed) {
     gate.ui->callbackClose = [passed = std::move(passed)](UIParentGate&, bool isLongPress) {
         if (isLongPress && passed) passed();
     };
-}
-
-void RunGuarded(std::function<void()> action) {
-    if (Config::main().APP_FOR_KIDS()) {
-        ShowParentGate(std::move(action));
-    } else if (action) {
-        action();
-    }
 }
 
 }  // namespace zilun

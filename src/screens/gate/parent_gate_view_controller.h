@@ -100,7 +100,5 @@ public:
 
 /// Shows the gate and runs `passed` after a right answer; closing the gate drops it.
 void ShowParentGate(std::function<void()> passed);
-/// Runs `action` at once, or behind the parent gate in children's builds.
-void RunGuarded(std::function<void()> action);
 
 }  // namespace zilun

@@ -29,7 +29,7 @@ void ScreenServices::OnComment() { AppVersion::main().OnComment(); }
 void ScreenServices::DoComment(const ItemInfo& store) { AppVersion::main().DoComment(store); }
 
 void ScreenServices::GotoToAppstoreApp(const std::string& store, const std::string& package,
-                                       const std::string& market, const std::string& url) {
+                                       const std::string& market, const WebLink& url) {
     AppVersion::main().GotoToAppstoreApp(store, package, market, url);
 }
 
@@ -37,7 +37,7 @@ bool ScreenServices::appNeedUpdate() { return AppVersion::main().appNeedUpdate()
 
 std::string ScreenServices::strUpdateNote() { return AppVersion::main().strUpdateNote(); }
 
-std::string ScreenServices::strUrlAppstore() { return AppVersion::main().strUrlAppstore(); }
+void ScreenServices::OpenUpdatePage() { AppVersion::main().OpenUpdatePage(); }
 
 void ScreenServices::SetShareReceiver(const std::string& objectName) {
     Share::main().SetObjectInfo(objectName);

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/system/web_link.h"
+
 namespace zilun {
 
 class ItemInfo;
@@ -28,10 +30,11 @@ public:
     virtual void DoComment(const ItemInfo& store);
     /// The page of `package` in the store app `market`; on "taptap" the web `url` instead.
     virtual void GotoToAppstoreApp(const std::string& store, const std::string& package,
-                                   const std::string& market, const std::string& url);
+                                   const std::string& market, const WebLink& url);
     virtual bool appNeedUpdate();
     virtual std::string strUpdateNote();
-    virtual std::string strUrlAppstore();
+    /// The store's page of the update found, when there is one.
+    virtual void OpenUpdatePage();
     /// The plug-in sends its share results to the scene object of this name.
     virtual void SetShareReceiver(const std::string& objectName);
 };

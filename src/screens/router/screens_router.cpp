@@ -22,8 +22,11 @@ void ScreensRouter::ShowParentGate(std::function<void()> passed) {
 void ScreensRouter::ShowHowToPlay() { HowToPlayViewController::main().Show(nullptr, nullptr); }
 
 void ScreensRouter::ShowSharePicker(std::function<void(const std::string&)> picked) {
-    ShowPicker(ShareViewController::main(), [picked = std::move(picked)](const ItemInfoPtr& item) {
-        if (picked) picked(item->source);
+    // Every share leaves the app, so the picker is the gate's door.
+    RunGuarded([picked = std::move(picked)] {
+        ShowPicker(ShareViewController::main(), [picked](const ItemInfoPtr& item) {
+            if (picked) picked(item->source);
+        });
     });
 }
 

@@ -3,7 +3,6 @@
 #include "engine/base/log.h"
 #include "engine/canvas/image.h"
 #include "engine/storage/preferences.h"
-#include "engine/system/application.h"
 #include "engine/template/schema.h"
 #include "framework/app/caches/prefab_cache.h"
 #include "framework/app/consts/app_res.h"
@@ -235,11 +234,7 @@ void UISettingControllerBase::ShowVersionAlert() {
 
 void UISettingControllerBase::OnUIViewAlertFinished(UIViewAlert& alert, bool isYes) {
     if (alert.keyName != STR_KEYNAME_VIEWALERT_UPDATE_VERSION || !isYes) return;
-    ScreenServices& services = ScreenServices::main();
-    const std::string url = services.strUrlAppstore();
-    // The address may come from the store's downloaded answer: it opens only as a web page.
-    if (services.appNeedUpdate() && !Common::isBlankString(url))
-        Application::main().OpenWebPage(url);
+    ScreenServices::main().OpenUpdatePage();
 }
 
 void UISettingControllerBase::ShowLanguage(bool isShow) {

@@ -7,6 +7,7 @@
 #include "framework/app/caches/prefab_cache.h"
 #include "framework/app/config/config.h"
 #include "framework/app/language/language.h"
+#include "framework/app/scene/screen_router.h"
 #include "framework/app/settings/common.h"
 #include "framework/ui/controller/screen_view.h"
 #include "framework/ui/widgets/ui_image.h"
@@ -14,7 +15,6 @@
 #include "game/finish/finish_links.h"
 #include "screens/common/screen_kit.h"
 #include "screens/router/screen_services.h"
-#include "screens/share/picker_views.h"
 #include "services/ads/ad_kit_common.h"
 
 namespace zilun {
@@ -36,9 +36,21 @@ ZILUN_COMPONENT(UIShop, UITableViewControllerBase) {
 void ShopRewards::OnAdKitAdVideoFinish(GameServices::AdType type, GameServices::AdStatus status,
                                        const std::string& /*str*/) {
     if (type != GameServices::AdType::VIDEO) return;
-    if (status == GameServices::AdStatus::START) return;
-    const std::optional<int> owed = std::exchange(videoGold, std::nullopt);
-    if (status == GameServices::AdStatus::SUCCESFULL && owed) Pay(*owed);
+    if (status == GameServices::AdStatus::START) {
+        if (video && video->started) {
+            video.reset();  // Another video: the shop's ended unwatched.
+        } else if (video) {
+            video->started = true;
+        }
+        return;
+    }
+    const std::optional<OwedVideo> owed = std::exchange(video, std::nullopt);
+    if (status == GameServices::AdStatus::SUCCESFULL && owed) Pay(owed->gold);
+}
+
+void ShopRewards::OnShopClosed() {
+    shareGold.reset();
+    if (video && !video->started) video.reset();
 }
 
 void ShopRewards::OnSharePicked() {
@@ -46,7 +58,7 @@ void ShopRewards::OnSharePicked() {
 }
 
 void ShopRewards::Pay(int gold) {
-    Common::SetGold(screen_kit::AddGold(Common::gold(), gold));
+    Common::SetGold(Common::AddGold(Common::gold(), gold));
     if (UIShop* shop = ShopViewController::main().ui.get()) shop->UpdateGold();
 }
 
@@ -162,10 +174,10 @@ void UIShop::OnCellItemDidClick(UICellItemBase& item) {
 }
 
 void UIShop::ShowShare() {
-    ShowPicker(ShareViewController::main(), [](const ItemInfoPtr& item) {
-        GameServices::main().ShareWeb(
-            item->source, Language::main().GetString("UIMAIN_SHARE_TITLE"),
-            Language::main().GetString("UIMAIN_SHARE_DETAIL"), Config::main().shareAppUrl());
+    ScreenRouter::main().ShowSharePicker([](const std::string& source) {
+        GameServices::main().ShareWeb(source, Language::main().GetString("UIMAIN_SHARE_TITLE"),
+                                      Language::main().GetString("UIMAIN_SHARE_DETAIL"),
+                                      Config::main().shareAppUrl());
         ShopRewards::main().OnSharePicked();
     });
 }

@@ -16,26 +16,31 @@ class UIImage;
 class UIText;
 
 /// The coins that the shop owes: a tap on the video row is owed its coins when that video
-/// finishes, a tap on the share row when a target is picked. Each tap is paid at most once. A
-/// video that ends without its reward, or the shop's closing, clears the debt: the video listener
-/// stays the shop's after it closes, and would otherwise pay the next video played anywhere.
+/// finishes, a tap on the share row when a target is picked. Each tap is paid at most once.
+///
+/// The video listener stays the shop's after it closes, so a debt must not outlive its video and
+/// pay the next one played anywhere. A video that ends without its reward settles it; so does the
+/// start of another video, since a video closed early sends nothing; and so does the shop's
+/// closing before its video started. A video that started plays on to its end and always pays.
 class ShopRewards : public Singleton<ShopRewards> {
 public:
-    void Clear() {
-        videoGold.reset();
-        shareGold.reset();
-    }
-    void OweForVideo(int gold) { videoGold = gold; }
+    struct OwedVideo {
+        int gold = 0;
+        bool started = false;
+    };
+
+    /// Drops the share's debt, and the video's while its video has not started.
+    void OnShopClosed();
+    void OweForVideo(int gold) { video = OwedVideo{.gold = gold}; }
     void OweForShare(int gold) { shareGold = gold; }
-    /// The video listener: a finished video pays what its tap is owed; any other end of it
-    /// cancels the debt.
+    /// The video listener: a finished video pays what its tap is owed.
     void OnAdKitAdVideoFinish(GameServices::AdType type, GameServices::AdStatus status,
                               const std::string& str);
     void OnSharePicked();
     /// Adds to the coins, without wrapping, and shows the count in an open shop.
     static void Pay(int gold);
 
-    std::optional<int> videoGold;
+    std::optional<OwedVideo> video;
     std::optional<int> shareGold;
 };
 
@@ -86,7 +91,7 @@ protected:
     void OnFrame() override;
     void OnApplicationPause(bool isPaused) override;
     void OnApplicationFocus(bool hasFocus) override;
-    void OnDestroy() override { ShopRewards::main().Clear(); }
+    void OnDestroy() override { ShopRewards::main().OnShopClosed(); }
 };
 
 class ShopViewController : public PopViewController, public Singleton<ShopViewController> {

@@ -14,6 +14,8 @@ struct NoticeText {
 
 /// Shows `text` for a moment over everything, in the game's language.
 void ShowNotice(const NoticeText& text);
+/// Shows a text of the string tables for a moment over everything.
+void ShowNotice(const std::string& shown);
 
 /// The notice's look, shared with the host's notices.
 inline constexpr const char* PREFAB_NOTICE = "Common/Prefab/Ads/UINotice";

@@ -1,6 +1,7 @@
 #include "services/http/service_settings.h"
 
 #include "engine/base/json.h"
+#include "engine/net/web_client.h"
 #include "framework/app/files/file_util.h"
 
 namespace zilun {
@@ -26,8 +27,7 @@ ServiceSettings ServiceSettings::Parse(std::string_view text) {
             settings.appLists_[key] = {list.GetString("sign"), list.GetString("t")};
         }
     }
-    settings.sign = root.GetString("sign");
-    settings.t = root.GetString("t");
+    settings.adBannerList_ = {root.GetString("sign"), root.GetString("t")};
     if (const auto speech = root.Find("speech")) {
         settings.speechClientId = speech->GetString("client_id");
         settings.speechClientSecret = speech->GetString("client_secret");
@@ -44,6 +44,12 @@ std::string ServiceSettings::Host(std::string_view key) const {
 ServiceSettings::Signature ServiceSettings::AppList(std::string_view list) const {
     const auto found = appLists_.find(list);
     return found == appLists_.end() ? Signature() : found->second;
+}
+
+std::string ServiceSettings::SignedListUrl(std::string_view path,
+                                           const Signature& signature) const {
+    return Url("cloud", std::string(path) + "?sign=" + WebClient::Escape(signature.sign) +
+                            "&t=" + WebClient::Escape(signature.t));
 }
 
 std::string ServiceSettings::Url(std::string_view key, std::string_view pathAndQuery) const {

@@ -29,22 +29,26 @@ public:
     /// Read again on the next use, for a test that writes the file.
     static void Reload();
 
-    /// A signed list address's query values, which go together.
+    /// The query values that sign the address of a promotion list; they go together.
     struct Signature {
         std::string sign;
         std::string t;
     };
-    /// The signature of a promotion list ("home", "more_kids", ...); blank when none is set.
+    /// The signature of the house-banner list.
+    const Signature& AdBannerList() const { return adBannerList_; }
+    /// The signature of a list of apps ("home", "more_kids", ...); blank when none is set.
     Signature AppList(std::string_view list) const;
+    /// The address of the promotion list at `path` on the maker's cloud storage, with its
+    /// signature as the query; empty while the host is blank.
+    std::string SignedListUrl(std::string_view path, const Signature& signature) const;
 
-    std::string sign;  ///< With `t`, the signature of the house-banner list address.
-    std::string t;
     std::string speechClientId;
     std::string speechClientSecret;
     std::string speechCuid;
 
 private:
     std::map<std::string, std::string, std::less<>> hosts_;
+    Signature adBannerList_;
     std::map<std::string, Signature, std::less<>> appLists_;
 };
 

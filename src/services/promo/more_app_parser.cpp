@@ -37,9 +37,9 @@ void Read(ByteSpan data, std::vector<ItemInfoPtr>& list, Reader reader) {
         item->id = entry["PACKAGE"][PlatformKey()].AsString();
         const Json ids = entry["APPID"];
         item->appid = ids.GetString(store);
-        item->url = entry["URL"][PlatformKey()].AsString();
+        item->url = WebLink(entry["URL"][PlatformKey()].AsString());
         if (reader == Reader::MoreApps && Common::BlankString(item->appid)) continue;
-        if (Common::BlankString(item->url) || IsThisApp(*item)) continue;
+        if (Common::BlankString(item->url.text()) || IsThisApp(*item)) continue;
         list.push_back(std::move(item));
     }
 }

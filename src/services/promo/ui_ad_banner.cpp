@@ -40,8 +40,7 @@ constexpr float kIconCorner = 0.15234375f;
 
 std::string UIAdBanner::URL_AD_LIST() {
     const ServiceSettings& settings = ServiceSettings::main();
-    return settings.Url("cloud",
-                        "/adbanner/ad_list.json?sign=" + settings.sign + "&t=" + settings.t);
+    return settings.SignedListUrl("/adbanner/ad_list.json", settings.AdBannerList());
 }
 
 void UIAdBanner::OnCreate() {
@@ -192,7 +191,8 @@ void UIAdBanner::OnClickAd() {
 }
 
 void UIAdBanner::OnClickAdInternal() {
-    if (shown_ && !Common::BlankString(shown_->url)) Application::main().OpenWebPage(shown_->url);
+    if (shown_ && !Common::BlankString(shown_->url.text()))
+        Application::main().OpenWebPage(shown_->url);
 }
 
 void UIAdBanner::OnUIParentGateDidClose(bool isLongPress) {

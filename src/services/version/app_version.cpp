@@ -63,12 +63,12 @@ std::string AppVersion::strUpdateNote() const {
     return appVersionBase ? appVersionBase->strUpdateNote.value_or("") : "";
 }
 
-std::string AppVersion::strUrlComment() const {
-    return appVersionBase ? appVersionBase->strUrlComment : "";
+WebLink AppVersion::strUrlComment() const {
+    return appVersionBase ? appVersionBase->strUrlComment : WebLink();
 }
 
-std::string AppVersion::strUrlAppstore() const {
-    return appVersionBase ? appVersionBase->strUrlAppstore : "";
+WebLink AppVersion::strUrlAppstore() const {
+    return appVersionBase ? appVersionBase->strUrlAppstore : WebLink();
 }
 
 namespace {
@@ -98,16 +98,18 @@ std::string AppVersion::GetUrlOfComment(const std::string& source) {
 }
 
 void AppVersion::OnComment() {
-    const auto& stores = Config::main().listAppStore;
-    if (stores.size() < 2) {
-        if (!stores.empty()) DoComment(*stores.front());
-        return;
-    }
-    ScreenRouter::main().ShowCommentPicker([this](const std::string& store) {
-        ItemInfo item;
-        item.source = store;
-        item.appid = Config::main().GetAppIdOfStore(store);
-        OnUICommentDidClick(item);
+    ScreenRouter::main().RunGuarded([this] {
+        const auto& stores = Config::main().listAppStore;
+        if (stores.size() < 2) {
+            if (!stores.empty()) DoComment(*stores.front());
+            return;
+        }
+        ScreenRouter::main().ShowCommentPicker([this](const std::string& store) {
+            ItemInfo item;
+            item.source = store;
+            item.appid = Config::main().GetAppIdOfStore(store);
+            OnUICommentDidClick(item);
+        });
     });
 }
 
@@ -123,7 +125,8 @@ void AppVersion::DoComment(const ItemInfo& info) {
         if (callBackCommentClick) callBackCommentClick(nullptr);
         LOG_DEBUG("strUrlComment::{}", url);
     }
-    GotoToAppstoreApp(info.source, Common::GetAppPackage(), MarketPackageOf(info.source), url);
+    GotoToAppstoreApp(info.source, Common::GetAppPackage(), MarketPackageOf(info.source),
+                      WebLink(url));
 }
 
 namespace {
@@ -131,7 +134,7 @@ namespace {
 /// The store key of the build's own store.
 std::string OwnStore() {
     if (!Common::isAndroid()) return "appstore";
-    const std::string channel = Config::main().channel();
+    std::string channel = Config::main().channel();
     if (channel == "huawei" || channel == "xiaomi" || channel == "taptap") return channel;
     return "appstore";
 }
@@ -150,29 +153,36 @@ Intent StoreIntent(const std::string& appPackage, const std::string& marketPkg) 
 }  // namespace
 
 void AppVersion::GotoComment() {
-    const std::string store = OwnStore();
-    GotoToAppstoreApp(store, Common::GetAppPackage(), MarketPackageOf(store),
-                      GetUrlOfComment(store));
+    ScreenRouter::main().RunGuarded([this] {
+        const std::string store = OwnStore();
+        GotoToAppstoreApp(store, Common::GetAppPackage(), MarketPackageOf(store),
+                          WebLink(GetUrlOfComment(store)));
+    });
+}
+
+void AppVersion::OpenUpdatePage() {
+    if (!appNeedUpdate() || Common::BlankString(strUrlAppstore().text())) return;
+    ScreenRouter::main().RunGuarded([this] { Application::main().OpenWebPage(strUrlAppstore()); });
 }
 
 bool AppVersion::CanGotoComment() {
     const std::string store = OwnStore();
     return CanGotoToAppstoreApp(store, Common::GetAppPackage(), MarketPackageOf(store),
-                                GetUrlOfComment(store));
+                                WebLink(GetUrlOfComment(store)));
 }
 
 bool AppVersion::CanGotoToAppstoreApp(const std::string& appstore, const std::string& appPackage,
-                                      const std::string& marketPkg, const std::string& url) {
+                                      const std::string& marketPkg, const WebLink& url) {
     if (TriesStoreApp(appstore) && CanStartActivity(StoreIntent(appPackage, marketPkg))) {
         return true;
     }
-    return !Common::BlankString(url);
+    return !Common::BlankString(url.text());
 }
 
 void AppVersion::GotoToAppstoreApp(const std::string& appstore, const std::string& appPackage,
-                                   const std::string& marketPkg, const std::string& url) {
+                                   const std::string& marketPkg, const WebLink& url) {
     LOG_DEBUG("GotoToAppstoreApp appstore={} appPackage={} marketPkg={} url{}", appstore,
-              appPackage, marketPkg, url);
+              appPackage, marketPkg, url.text());
     if (TriesStoreApp(appstore)) {
         try {
             StartActivity(StoreIntent(appPackage, marketPkg));
@@ -182,8 +192,7 @@ void AppVersion::GotoToAppstoreApp(const std::string& appstore, const std::strin
             LOG_DEBUG("GotoToAppstoreApp: {}", error.what());
         }
     }
-    // The address may come from a downloaded list: it opens only as a web page.
-    if (Common::BlankString(url) || !Application::main().OpenWebPage(url)) {
+    if (Common::BlankString(url.text()) || !Application::main().OpenWebPage(url)) {
         ShowNotice(NoticeText::kNoStore);
     }
 }

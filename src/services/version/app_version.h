@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/singleton.h"
+#include "engine/system/web_link.h"
 #include "framework/records/item_info.h"
 
 namespace zilun {
@@ -39,26 +40,27 @@ public:
     // The last check's results; false and empty in a run without a check.
     bool appNeedUpdate() const;
     std::string strUpdateNote() const;
-    std::string strUrlComment() const;
-    std::string strUrlAppstore() const;
+    WebLink strUrlComment() const;
+    WebLink strUrlAppstore() const;
 
     /// The review page of a store key, for this app.
     static std::string GetUrlOfComment(const std::string& source);
-    /// The rating: the one configured store's review page, or the store picker.
+    /// The rating: the one configured store's review page, or the store picker. In a children's
+    /// build, as every road out, behind the parent gate.
     void OnComment();
     void OnUICommentDidClick(const ItemInfo& item) const;
     void DoComment(const ItemInfo& info);
-    /// The review page of the build's own store.
+    /// The review page of the build's own store; in a children's build behind the parent gate.
     void GotoComment();
+    /// The store's page of the update found, when there is one; in a children's build behind the
+    /// parent gate.
+    void OpenUpdatePage();
     /// Whether GotoComment would open anything: a rating control with nowhere to go is not shown.
     static bool CanGotoComment();
     /// The store app's page of `appPackage`; where no store app takes it (and always for
     /// "taptap"), the web page `url`.
     void GotoToAppstoreApp(const std::string& appstore, const std::string& appPackage,
-                           const std::string& marketPkg, const std::string& url);
-    /// Whether GotoToAppstoreApp with the same arguments would open anything.
-    static bool CanGotoToAppstoreApp(const std::string& appstore, const std::string& appPackage,
-                                     const std::string& marketPkg, const std::string& url);
+                           const std::string& marketPkg, const WebLink& url);
 
     /// The store-app package of a store key; empty for none.
     static std::string MarketPackageOf(const std::string& source);
@@ -69,6 +71,10 @@ public:
     OnAppVersionFinishedDelegate callbackFinished;
 
 private:
+    /// Whether GotoToAppstoreApp with the same arguments would open anything.
+    static bool CanGotoToAppstoreApp(const std::string& appstore, const std::string& appPackage,
+                                     const std::string& marketPkg, const WebLink& url);
+
     std::unique_ptr<AppVersionBase> ownChecker_;
     bool waitingForCheck_ = false;
 };

@@ -5,6 +5,8 @@
 #include "engine/base/error.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/base/utf8.h"
 #include "engine/system/application.h"
 #include "framework/app/config/config.h"
 #include "framework/app/device/device.h"
@@ -52,6 +54,12 @@ bool IsOneOf(const std::string& version, std::initializer_list<const char*> vers
 
 }  // namespace
 
+std::string CutNote(std::string_view note) {
+    const std::string_view trimmed = Trim(note);
+    if (utf8::Length(trimmed) <= AppVersionBase::kLongestNote) return std::string(trimmed);
+    return std::string(Trim(utf8::Substring(trimmed, 0, AppVersionBase::kLongestNote))) + "…";
+}
+
 // The base.
 
 void AppVersionBase::Init() {
@@ -98,6 +106,7 @@ void AppVersionBase::OnHttpRequestFinished(HttpRequest& /*req*/, bool isSuccess,
 void AppVersionBase::ParseFinished() {
     if (finished_) return;
     finished_ = true;
+    if (strUpdateNote) strUpdateNote = CutNote(*strUpdateNote);
     LOG_DEBUG("Appversion ParseFinished strVersionStore={}", strVersionStore);
     const std::string installed = Common::GetAppVersion();
     if (Common::BlankString(strVersionStore)) {
@@ -124,9 +133,9 @@ void AppVersionBase::ParseFinished() {
 // Xiaomi.
 
 void AppVersionXiaomi::StartParseVersion() {
-    strUrlComment = Url("xiaomi", "/details?id=" + Common::GetAppPackage());
+    strUrlComment = WebLink(Url("xiaomi", "/details?id=" + Common::GetAppPackage()));
     strUrlAppstore = strUrlComment;
-    Request(strUrlComment);
+    Request(strUrlComment.text());
 }
 
 void AppVersionXiaomi::ParseData(const Bytes& data) {
@@ -158,9 +167,10 @@ void AppVersionXiaomi::ParseData(const Bytes& data) {
 // TapTap.
 
 void AppVersionTaptap::StartParseVersion() {
-    strUrlAppstore = Url("taptap", "/app/" + Config::main().appId());
-    strUrlComment = strUrlAppstore.empty() ? "" : strUrlAppstore + "/review";
-    Request(strUrlAppstore);
+    const std::string page = Url("taptap", "/app/" + Config::main().appId());
+    strUrlAppstore = WebLink(page);
+    strUrlComment = WebLink(page.empty() ? "" : page + "/review");
+    Request(page);
 }
 
 void AppVersionTaptap::ParseData(const Bytes& data) {
@@ -183,9 +193,9 @@ void AppVersionTaptap::ParseData(const Bytes& data) {
 std::string AppVersionHuawei::URL_HEAD() { return Url("cloud", "/AppVersion"); }
 
 void AppVersionHuawei::StartParseVersion() {
-    strUrlComment = Url("huawei", "/#/app/C" + Config::main().GetAppIdOfStore("huawei"));
+    strUrlComment = WebLink(Url("huawei", "/#/app/C" + Config::main().GetAppIdOfStore("huawei")));
     strUrlAppstore = strUrlComment;
-    LOG_DEBUG("version huawei url={}", strUrlComment);
+    LOG_DEBUG("version huawei url={}", strUrlComment.text());
     const std::string head = URL_HEAD();
     const std::string file = head.empty() ? ""
                                           : head + "/" + Application::main().options().productName +
@@ -233,9 +243,9 @@ std::optional<std::string> AppVersionGP::VersionOfPage(std::string_view page) {
 }
 
 void AppVersionGP::StartParseVersion() {
-    strUrlComment = Url("gp", "/store/apps/details?id=" + Common::GetAppPackage());
+    strUrlComment = WebLink(Url("gp", "/store/apps/details?id=" + Common::GetAppPackage()));
     strUrlAppstore = strUrlComment;
-    Request(strUrlComment);
+    Request(strUrlComment.text());
 }
 
 void AppVersionGP::ParseData(const Bytes& data) {
@@ -247,7 +257,7 @@ void AppVersionGP::ParseData(const Bytes& data) {
 
 void AppVersionAppstore::StartParseVersion() {
     const std::string appId = Config::main().appId();
-    strUrlComment = Url("appstore", "/cn/app/id" + appId);
+    strUrlComment = WebLink(Url("appstore", "/cn/app/id" + appId));
     isFirstCreat = IsOneOf(Common::GetAppVersion(), {"1.0.0", "1.0"});
     Request(Url("appstore", "/lookup?id=" + appId), AnswerCap::kVersionFile);
 }
@@ -261,9 +271,9 @@ void AppVersionAppstore::ParseData(const Bytes& data) {
             if (isFirstCreat) appCheckForAppstore = true;
         } else {
             const Json& app = results.front();
-            strUrlAppstore = app["trackViewUrl"].AsString();
+            strUrlAppstore = WebLink(app["trackViewUrl"].AsString());
             strUrlComment = IPInfo::isInChina()
-                                ? Url("appstore", "/cn/app/id" + Config::main().appId())
+                                ? WebLink(Url("appstore", "/cn/app/id" + Config::main().appId()))
                                 : strUrlAppstore;
             if (app.Has("releaseNotes")) strUpdateNote = app["releaseNotes"].AsString();
             strVersionStore = app["version"].AsString();
@@ -278,7 +288,8 @@ void AppVersionAppstore::ParseData(const Bytes& data) {
 
 void AppVersionWin::StartParseVersion() {
     AppCheckGate::SetAppCheckFinished(true);
-    strUrlComment = Url("microsoft", "/store/apps/" + Config::main().GetAppIdOfStore("microsoft"));
+    strUrlComment =
+        WebLink(Url("microsoft", "/store/apps/" + Config::main().GetAppIdOfStore("microsoft")));
     strUrlAppstore = strUrlComment;
     ParseFinished();
 }

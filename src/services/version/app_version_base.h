@@ -7,6 +7,7 @@
 
 #include "engine/base/bytes.h"
 #include "engine/base/singleton.h"
+#include "engine/system/web_link.h"
 #include "services/bridge/html_web_view.h"
 #include "services/http/http_request.h"
 
@@ -22,6 +23,9 @@ class AppVersionBase {
 public:
     /// The page request gives up after this, so that the start-up never waits longer.
     static constexpr float kRequestTimeout = 2.5f;
+    /// The most characters of a release note that are kept: more than the update pop-up's card
+    /// shows on any screen.
+    static constexpr int kLongestNote = 500;
 
     virtual ~AppVersionBase() = default;
 
@@ -38,8 +42,9 @@ public:
     bool appNeedUpdate = false;
     bool isNetWorkOk = false;
     bool appCheckForAppstore = false;  ///< Under review: the gate stays closed.
-    std::string strUrlComment;
-    std::string strUrlAppstore;
+    // The store's pages; the App Store's answer names them, so they open only as web pages.
+    WebLink strUrlComment;
+    WebLink strUrlAppstore;
     std::optional<std::string> strUpdateNote;
     std::string strVersionStore;
     bool isFirstCreat = false;
@@ -54,6 +59,10 @@ private:
     std::unique_ptr<HttpRequest> httpRequest_;
     bool finished_ = false;
 };
+
+/// A release note without the blank space around it, and cut to AppVersionBase::kLongestNote
+/// characters, ending in "…", when it is longer.
+std::string CutNote(std::string_view note);
 
 /// The text after the first `marker`, or none.
 std::optional<std::string_view> TextAfter(std::string_view text, std::string_view marker);

@@ -48,7 +48,6 @@ void AutoGuankaJson::OnClickBtnGuanka() {
 }
 
 std::string AutoGuankaJson::Summary() const {
-    if (listImage.empty()) return "nothing made: the place list has no places";
     if (placesMade == 0) {
         return fmt::format("nothing made: none of the {} places has level pictures in {}",
                            listImage.size(), dirRootImage);
@@ -109,14 +108,14 @@ void AutoGuankaJson::CreateGuankaJsonFile(const ItemInfo& infoImage) {
     const std::string pictures = dirRootImage + place;
     const std::string thumbs = dirRootImageThumb + place;
     ShotPaths::MakeFolder(thumbs);
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        const Path& file = levels[i];
+    for (std::size_t i = 0; const Path& file : levels) {
         const std::string ext = FileUtil::GetFileExt(file.filename().string());
         workers.Submit([file, pictures, thumbs, entry = listGuankaJson[i], ext] {
             // The thumbnail first, while the picture is still the original.
             ConvertImage(file.string(), thumbs, entry, ext, kThumbSide, kThumbSide);
             ConvertImage(file.string(), pictures, entry, ext, kPictureSide, kPictureSide);
         });
+        ++i;
     }
     workers.Wait();
     if (const auto failure = workers.error()) throw Error("{}", *failure);

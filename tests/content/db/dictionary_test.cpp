@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/storage/files.h"
 #include "support/file_size_limit.h"
+#include "support/log_capture.h"
 
 namespace zilun {
 
@@ -28,10 +29,6 @@ protected:
         PackDatabase("Word_Idiom.db", "TableWord", DBWordTable::Columns(),
                      {{"ACT", "act", "v. 行动", "acts"}, {"TEN", "ten", "num. 十", "tens"}});
         DatabaseTest::SetUp();
-    }
-    void TearDown() override {
-        Log::Redirect({});
-        DatabaseTest::TearDown();
     }
 };
 
@@ -156,12 +153,8 @@ TEST_P(DictionaryTest, ADamagedPackageIsNamedOnceAStartAndNeverCopied) {
         std::filesystem::resize_file(assetFolder() / "GameRes" / name, size);
         std::filesystem::remove(DatabasePath(name));
     }
-    std::vector<std::string> warnings;
-    Log::Redirect([&](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Warning) warnings.emplace_back(line);
-    });
     for (int start = 0; start < 2; ++start) {
-        warnings.clear();
+        LogCapture log;
         Restart();
         IdiomItemInfo idiom;
         idiom.title = "kept";
@@ -170,6 +163,7 @@ TEST_P(DictionaryTest, ADamagedPackageIsNamedOnceAStartAndNeverCopied) {
         EXPECT_TRUE(DBIdiom::main().GetAllItem<IdiomItemInfo>().empty());
         EXPECT_TRUE(DBWord::main().GetItemById("TEN")->translation.empty());
         DBIdiom::main().GetItemByTitle(idiom, "画蛇添足");
+        const std::vector<std::string> warnings = log.LinesOf(LogLevel::Warning);
         ASSERT_EQ(warnings.size(), 2u) << "start " << start;
         EXPECT_NE(warnings[0].find("GameRes/Idiom.db"), std::string::npos) << warnings[0];
         EXPECT_NE(warnings[1].find("GameRes/Word_Idiom.db"), std::string::npos) << warnings[1];

@@ -80,15 +80,22 @@ TEST_F(PlaceListTest, ReadsEachPlaceWithItsDefaults) {
 
 TEST_F(PlaceListTest, APlaceListThatGivesNoPlaceIsNamedAndReadAgain) {
     // Each would open a place page with nothing on it.
-    const std::vector<std::pair<const char*, const char*>> cases = {
-        {nullptr, "missing"},
-        {"", "empty"},
-        {R"({"places": []})", "no place"},
+    const struct {
+        const char* file;
+        bool resource;  // else an asset
+        const char* why;
+    } cases[] = {
+        {nullptr, false, "missing"},
+        {"", false, "empty"},
+        {"", true, "empty"},
+        {R"({"places": []})", false, "no place"},
     };
-    for (const auto& [file, why] : cases) {
+    for (const auto& [file, resource, why] : cases) {
         SCOPED_TRACE(why);
         std::filesystem::remove(assetFolder() / "GameRes/place/place_list.json");
-        if (file) WriteAsset("GameRes/place/place_list.json", file);
+        std::filesystem::remove(resourceFolder() / "GameRes/place/place_list.json");
+        if (file && resource) WriteResource("GameRes/place/place_list.json", file);
+        if (file && !resource) WriteAsset("GameRes/place/place_list.json", file);
         Restart();
         try {
             LevelManager::main().placeTotal();

@@ -14,6 +14,7 @@
 #include "engine/base/strings.h"
 #include "engine/base/utf8.h"
 #include "engine/template/template.h"
+#include "support/log_capture.h"
 
 namespace zilun {
 namespace {
@@ -141,16 +142,28 @@ TEST(ClockTest, TheCalendarFollowsGameTimeOnceSet) {
 TEST(LogTest, DebugLinesCostNothingWhileOff) {
     int evaluated = 0;
     const auto expensive = [&] { return ++evaluated; };
-    std::vector<std::string> lines;
-    Log::Redirect([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    LogCapture log;
     LOG_DEBUG("value {}", expensive());
     Log::SetVerbose(true);
     LOG_DEBUG("value {}", expensive());
     Log::SetVerbose(false);
     LOG_ERROR("always {}", 1);
-    Log::Redirect(nullptr);
+    log.Stop();
     EXPECT_EQ(evaluated, 1);
-    EXPECT_EQ(lines, (std::vector<std::string>{"value 1", "always 1"}));
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"value 1", "always 1"}));
+}
+
+TEST(LogTest, ACaptureInsideAnotherHandsTheLogBackToIt) {
+    LogCapture outer;
+    {
+        LogCapture inner(true);
+        LOG_DEBUG("inner {}", 1);
+        EXPECT_TRUE(Log::verbose());
+    }
+    EXPECT_FALSE(Log::verbose());
+    LOG_WARNING("outer {}", 2);
+    outer.Stop();
+    EXPECT_EQ(outer.Lines(), std::vector<std::string>{"outer 2"});
 }
 
 TEST(LogTest, TextFromOutsideCannotForgeALineOrReachTheTerminal) {
@@ -175,24 +188,22 @@ TEST(LogTest, TextFromOutsideCannotForgeALineOrReachTheTerminal) {
         const std::string written = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(written, "zilun warning: store version " + c.shown + "\n") << c.shown;
     }
-    std::vector<std::string> lines;
-    Log::Redirect([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    LogCapture log;
     LOG_ERROR("{}", version);
-    Log::Redirect(nullptr);
-    EXPECT_EQ(lines, (std::vector<std::string>{kCases[0].shown}));
+    log.Stop();
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{kCases[0].shown}));
 }
 
 TEST(ErrorTest, AFailingHandlerIsCountedAndEndsAlone) {
     const int before = HandlerErrorCount();
-    std::vector<std::string> lines;
-    Log::Redirect([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    LogCapture log;
     bool after = false;
     RunHandler("HomeViewController", "OnClickBtnPlay", [] { throw Error("no level {}", 3); });
     after = true;
-    Log::Redirect(nullptr);
+    log.Stop();
     EXPECT_TRUE(after);
     EXPECT_EQ(HandlerErrorCount(), before + 1);
-    EXPECT_EQ(lines,
+    EXPECT_EQ(log.Lines(),
               (std::vector<std::string>{"HomeViewController.OnClickBtnPlay failed: no level 3"}));
     TearDownSingletons();
 }

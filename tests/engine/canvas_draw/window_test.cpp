@@ -81,15 +81,24 @@ TEST_F(EngineFixture, AStillWindowDrawsOnceAndShowsTheScreenScaledIntoIt) {
     EXPECT_EQ(window.ToScreenClamped({-5, -5}), Vec2(0, 1919));
 }
 
-TEST(Window, WithoutADisplayItSaysSo) {
+TEST(Window, WithoutADisplayItSaysSoAndNothingElse) {
     const ScopedVariable display("DISPLAY", nullptr);
     const ScopedVariable wayland("WAYLAND_DISPLAY", nullptr);
     const ScopedVariable driver("SDL_VIDEODRIVER", nullptr);
-    try {
-        Window window(WindowOptions{});
-        FAIL() << "a window opened without a display";
-    } catch (const Error& error) {
-        EXPECT_TRUE(std::string(error.what()).starts_with("no display")) << error.what();
+    // Without a session's runtime folder, looking for Wayland is what complains on its own.
+    for (const char* runtime : {"/tmp", static_cast<const char*>(nullptr)}) {
+        const ScopedVariable folder("XDG_RUNTIME_DIR", runtime);
+        std::string refusal = "a window opened without a display";
+        testing::internal::CaptureStderr();
+        try {
+            const Window window(WindowOptions{});
+        } catch (const Error& error) {
+            refusal = error.what();
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << (runtime ? runtime : "unset");
+        EXPECT_EQ(refusal,
+                  "no display: neither X11 nor Wayland could be reached (is DISPLAY or "
+                  "WAYLAND_DISPLAY set?)");
     }
 }
 

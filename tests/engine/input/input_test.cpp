@@ -247,12 +247,38 @@ TEST_F(InputTest, TypingGoesToTheKeyboardListenerUntilAPressElsewhere) {
     EXPECT_FALSE(input.wantsText());
 }
 
-TEST_F(InputTest, TheBackKeyCountsForOneFrame) {
+/// Counts the back keys it takes.
+class BackTaker : public Component, public BackKeyTaker {
+public:
+    void OnBackKey() override { ++presses; }
+    int presses = 0;
+};
+
+ZILUN_COMPONENT(BackTaker, Component) {}
+
+TEST_F(InputTest, TheBackKeyCountsForOneFrameUnlessTheNewestLivingTakerHasIt) {
     EXPECT_FALSE(Input::main().backReleased());
     driver().Back();
     EXPECT_TRUE(Input::main().backReleased());
     driver().Frame();
     EXPECT_FALSE(Input::main().backReleased());
+
+    Object& below = Object::Create("Below");
+    Object& above = Object::Create("Above");
+    BackTaker& first = below.Add<BackTaker>();
+    BackTaker& second = above.Add<BackTaker>();
+    Input::main().TakeBackKey(&first);
+    Input::main().TakeBackKey(&second);
+    driver().Back();
+    EXPECT_FALSE(Input::main().backReleased());
+    EXPECT_EQ(second.presses, 1);
+    EXPECT_EQ(first.presses, 0);
+    above.Destroy();
+    driver().Back();
+    EXPECT_EQ(first.presses, 1);
+    below.Destroy();
+    driver().Back();
+    EXPECT_TRUE(Input::main().backReleased()) << "with its takers gone the game has the key";
 }
 
 TEST_F(InputTest, TheWorldIsHitThroughTheCameraAfterTheCanvas) {

@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 
 #include "engine/widgets/harness.h"
+#include "support/log_capture.h"
 #include "support/loopback_http.h"
 
 namespace zilun::testing {
@@ -174,20 +175,18 @@ TEST_F(WebClientTest, NoSecretOfAnAddressReachesTheLogOrTheError) {
     server_.Answer("/oauth/2.0/token", 200, "{}");
     server_.Answer("/text2audio", 500, "busy");
     const std::string query = "?grant_type=x&client_secret=S3CR3T&tok=T0K3N&sign=S1GN&t=1";
-    const std::string closed = "http://127.0.0.1:" + std::to_string(ClosedPort());
-    std::vector<std::string> lines;
-    Log::SetVerbose(true);
-    Log::Redirect([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    const std::string closed = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x";
+    LogCapture log(true);
     std::vector<std::string> errors;
     for (const std::string& url :
          {server_.Url("/oauth/2.0/token") + query, server_.Url("/text2audio") + query,
-          closed + "/x" + query, "ftp://127.0.0.1/x" + query, "http:// bad" + query}) {
+          closed + query, "ftp://127.0.0.1/x" + query, "http:// bad" + query}) {
         const auto answer = Fetch(url);
         ASSERT_TRUE(answer) << url;
         errors.push_back(answer->error);
     }
-    Log::Redirect({});
-    Log::SetVerbose(false);
+    log.Stop();
+    std::vector<std::string> lines = log.Lines();
     EXPECT_GE(lines.size(), 5u) << "every transfer is logged";
     for (const std::vector<std::string>* texts : {&lines, &errors}) {
         for (const std::string& text : *texts) {

@@ -17,6 +17,7 @@
 #include "engine/storage/preferences.h"
 #include "support/engine_fixture.h"
 #include "support/file_size_limit.h"
+#include "support/log_capture.h"
 #include "support/refusing_disk.h"
 
 namespace zilun {
@@ -31,7 +32,8 @@ TEST(AtomicWriteTest, AWriteTheDiskRefusesNamesTheFolderAndKeepsTheOldFile) {
         const FileSizeLimit full(1024);
         WriteFileAtomically(file, AsBytes(large));
         FAIL() << "no error";
-    } catch (const Error& error) {
+    } catch (const StorageError& error) {
+        EXPECT_EQ(error.fault(), StorageFault::RefusedWrite);
         EXPECT_THAT(error.what(), ::testing::HasSubstr("the folder " + folder.path().string() +
                                                        " cannot be written"));
         EXPECT_THAT(error.what(), ::testing::HasSubstr(file.string()));
@@ -43,34 +45,15 @@ TEST(AtomicWriteTest, AWriteTheDiskRefusesNamesTheFolderAndKeepsTheOldFile) {
 
 class RefusedWritesTest : public EngineFixture {
 protected:
-    void SetUp() override {
-        Log::Redirect([this](LogLevel level, std::string_view line) {
-            if (level == LogLevel::Error) errors_.emplace_back(line);
-        });
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        Log::Redirect(nullptr);
-    }
-
-    /// Every file beside the preferences that a refused run must not leave: set-aside copies.
-    std::vector<std::string> SetAsideFiles() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dataFolder())) {
-            const std::string name = entry.path().filename().string();
-            if (name.find(".damaged") != std::string::npos) names.push_back(name);
-        }
-        return names;
-    }
-
     void ExpectOneClearError() const {
-        ASSERT_EQ(errors_.size(), 1u) << "said once, however many writes follow";
-        EXPECT_THAT(errors_[0], ::testing::HasSubstr("the player's folder " +
-                                                     dataFolder().string() + " cannot be written"));
+        const std::vector<std::string> errors = log_.LinesOf(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u) << "said once, however many writes follow";
+        EXPECT_THAT(errors[0], ::testing::HasSubstr("the player's folder " + dataFolder().string() +
+                                                    " cannot be written"));
     }
 
     RefusingDisk disk_;
-    std::vector<std::string> errors_;
+    LogCapture log_;
 };
 
 TEST_F(RefusedWritesTest, ADiskThatFillsInPlayKeepsTheGameGoingAndTheStoredValues) {
@@ -91,7 +74,54 @@ TEST_F(RefusedWritesTest, ADiskThatFillsInPlayKeepsTheGameGoingAndTheStoredValue
     StartEngine();
     EXPECT_EQ(Preferences::main().GetInt("coins"), 120) << "what was stored is whole";
     EXPECT_EQ(Preferences::main().Find("level"), std::nullopt);
-    EXPECT_THAT(SetAsideFiles(), ::testing::IsEmpty());
+    EXPECT_THAT(SetAsideFiles(dataFolder()), ::testing::IsEmpty());
+}
+
+TEST_F(RefusedWritesTest, TheFirstWriteAfterTheDiskHasRoomAgainIsKeptAndALaterRefusalToldAgain) {
+    int told = 0;
+    StartEngine();
+    OnRefusedWrite([&] { ++told; });
+    Preferences::main().SetInt("coins", 120);
+    Preferences::main().SetInt("level", 1);
+    for (int fill = 1; fill <= 2; ++fill) {
+        SCOPED_TRACE(fill);
+        {
+            const FileSizeLimit full(0);
+            Preferences::main().SetInt("coins", 80 + fill);
+            Preferences::main().SetInt("level", 10 * fill);
+            EXPECT_EQ(told, fill);
+        }
+        // Room again: this write takes the ones kept in memory with it.
+        Preferences::main().SetInt("level", 10 * fill + 1);
+    }
+    StopEngine();
+    StartEngine();
+    EXPECT_EQ(Preferences::main().GetInt("coins"), 82);
+    EXPECT_EQ(Preferences::main().GetInt("level"), 21);
+    EXPECT_THAT(SetAsideFiles(dataFolder()), ::testing::IsEmpty());
+}
+
+// A write is a page or two; a log that kept every one would fill a small disk.
+TEST_F(RefusedWritesTest, TheLogStaysSmallOverALongPlay) {
+    const Path log = Path(dataFolder() / Preferences::kFileName).concat("-wal");
+    StartEngine();
+    std::uintmax_t largest = 0;
+    {
+        const FileSizeLimit small(rlim_t{256} * 1024);
+        for (int write = 0; write < 2000; ++write) {
+            Preferences::main().SetInt("KEY_GAME_GOLD", write);
+            Preferences::main().SetInt(fmt::format("KEY_GAME_LEVEL_PLACE_FINISH{}", write % 8),
+                                       write);
+            std::error_code error;
+            const std::uintmax_t size = std::filesystem::file_size(log, error);
+            if (!error) largest = std::max(largest, size);
+        }
+    }
+    EXPECT_THAT(log_.LinesOf(LogLevel::Error), ::testing::IsEmpty());
+    EXPECT_LE(largest, 128u * 1024);
+    StopEngine();
+    StartEngine();
+    EXPECT_EQ(Preferences::main().GetInt("KEY_GAME_GOLD"), 1999);
 }
 
 TEST_F(RefusedWritesTest, AFolderThatRefusesWritesAtStartIsReadNotSetAside) {
@@ -102,7 +132,7 @@ TEST_F(RefusedWritesTest, AFolderThatRefusesWritesAtStartIsReadNotSetAside) {
     for (const Case& c : {Case{"read-only", SQLITE_READONLY}, Case{"full", SQLITE_FULL},
                           Case{"failing", SQLITE_IOERR_WRITE}}) {
         SCOPED_TRACE(c.name);
-        errors_.clear();
+        log_.Clear();
         StartEngine();
         Preferences::main().SetInt("coins", 120);
         StopEngine();
@@ -118,7 +148,7 @@ TEST_F(RefusedWritesTest, AFolderThatRefusesWritesAtStartIsReadNotSetAside) {
 
         disk_.Refuse(SQLITE_OK);
         EXPECT_EQ(ReadFile(dataFolder() / Preferences::kFileName), stored);
-        EXPECT_THAT(SetAsideFiles(), ::testing::IsEmpty());
+        EXPECT_THAT(SetAsideFiles(dataFolder()), ::testing::IsEmpty());
         StartEngine();
         EXPECT_EQ(Preferences::main().GetInt("coins"), 120);
         StopEngine();
@@ -149,7 +179,7 @@ TEST_F(RefusedWritesTest, AFullDiskAtStartReadsThePreferencesThatExist) {
 
         for (int start = 1; start <= 2; ++start) {
             SCOPED_TRACE(start);
-            errors_.clear();
+            log_.Clear();
             const FileSizeLimit full(0);
             StartEngine();
             EXPECT_EQ(Preferences::main().GetInt("coins"), 120);
@@ -160,7 +190,7 @@ TEST_F(RefusedWritesTest, AFullDiskAtStartReadsThePreferencesThatExist) {
             StopEngine();
         }
         EXPECT_EQ(ReadFile(file), stored);
-        EXPECT_THAT(SetAsideFiles(), ::testing::IsEmpty());
+        EXPECT_THAT(SetAsideFiles(dataFolder()), ::testing::IsEmpty());
         StartEngine();
         EXPECT_EQ(Preferences::main().GetInt("coins"), 120);
         StopEngine();
@@ -170,23 +200,20 @@ TEST_F(RefusedWritesTest, AFullDiskAtStartReadsThePreferencesThatExist) {
 // A full disk still takes an empty file, which a later start would have to take for a lost one.
 TEST_F(RefusedWritesTest, FirstStartsOnAFullDiskLeaveNoFileBehind) {
     std::vector<std::string> warnings;
-    Log::Redirect([&](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Error) errors_.emplace_back(line);
-        if (level == LogLevel::Warning) warnings.emplace_back(line);
-    });
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE(start);
-        errors_.clear();
+        log_.Clear();
         const FileSizeLimit full(0);
         StartEngine();
         Preferences::main().SetInt("coins", 10);
         EXPECT_EQ(Preferences::main().GetInt("coins"), 10);
         ExpectOneClearError();
+        for (const std::string& line : log_.LinesOf(LogLevel::Warning)) warnings.push_back(line);
         StopEngine();
     }
     EXPECT_THAT(warnings, ::testing::IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(dataFolder() / Preferences::kFileName));
-    EXPECT_THAT(SetAsideFiles(), ::testing::IsEmpty());
+    EXPECT_THAT(SetAsideFiles(dataFolder()), ::testing::IsEmpty());
 }
 
 TEST_F(RefusedWritesTest, AFirstStartInAFolderThatTakesNoFileGoesOnInMemory) {

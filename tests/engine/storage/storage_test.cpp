@@ -16,6 +16,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/stores.h"
 #include "support/engine_fixture.h"
+#include "support/log_capture.h"
 
 namespace zilun {
 namespace {
@@ -74,12 +75,10 @@ TEST(DatabaseFileTest, StartingAfreshSaysWhyWithTheDamagedConnectionsOwnError) {
     db = OpenDatabase(path);
     ASSERT_TRUE(
         IsDamageCode(sqlite3_exec(db, "SELECT count(*) FROM love", nullptr, nullptr, nullptr)));
-    std::vector<std::string> warnings;
-    Log::Redirect([&](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Warning) warnings.emplace_back(line);
-    });
+    LogCapture log;
     sqlite3* fresh = StartAfresh(db, path, sqlite3_errmsg(db), nullptr);
-    Log::Redirect(nullptr);
+    log.Stop();
+    const std::vector<std::string> warnings = log.LinesOf(LogLevel::Warning);
 
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_THAT(warnings[0], ::testing::HasSubstr("(database disk image is malformed)"));
@@ -111,6 +110,26 @@ TEST_F(PreferencesTest, ValuesKeepTheirTypeAndSurviveARestart) {
         << "text that looks like a number stays text";
     EXPECT_EQ(reopened.GetInt("country", -1), -1) << "the other type reads as never written";
     EXPECT_EQ(reopened.GetString("coins", "none"), "none");
+}
+
+// A file written elsewhere, by an older game or by hand, may hold any 64-bit whole number.
+TEST_F(PreferencesTest, AStoredNumberOutsideIntReadsAsTheNearestInt) {
+    StartEngine();
+    Preferences::main().SetInt("KEY_GAME_GOLD", 1);
+    StopEngine();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dataFolder() / Preferences::kFileName).c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO preferences VALUES ('huge', 4611686018427387904), "
+                           "('above', 2147483648), ('below', -2147483649), ('top', 2147483647)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    StartEngine();
+    EXPECT_EQ(Preferences::main().GetInt("huge"), 2147483647);
+    EXPECT_EQ(Preferences::main().GetInt("above"), 2147483647);
+    EXPECT_EQ(Preferences::main().GetInt("below"), -2147483647 - 1);
+    EXPECT_EQ(Preferences::main().GetInt("top"), 2147483647);
 }
 
 TEST_F(PreferencesTest, AWriteThatHasReturnedSurvivesAKill) {
@@ -152,13 +171,11 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheGameStartsWithout) {
         std::filesystem::create_directories(dataFolder());
         WriteFileAtomically(dataFolder() / Preferences::kFileName, c.bytes);
 
-        std::vector<std::string> warnings;
-        Log::Redirect([&](LogLevel level, std::string_view line) {
-            if (level >= LogLevel::Warning) warnings.emplace_back(line);
-        });
+        LogCapture log;
         StartEngine();
         Preferences::main();
-        Log::Redirect(nullptr);
+        log.Stop();
+        const std::vector<std::string> warnings = log.Lines(LogLevel::Warning);
 
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_THAT(warnings[0], ::testing::HasSubstr("preferences"));

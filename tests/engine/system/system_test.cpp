@@ -9,8 +9,10 @@
 #include "engine/base/random.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
+#include "engine/system/application.h"
 #include "engine/system/screen.h"
 #include "engine/system/system_language.h"
+#include "engine/system/web_link.h"
 #include "engine/template/schema.h"
 #include "support/engine_fixture.h"
 
@@ -78,6 +80,26 @@ TEST_F(ApplicationTest, OnlyWebMailAndTextLinksAreOpenedAndHeadlessRunsOnlyNoteT
                                         "mailto:a@example.org", "sms:10086"}));
     application.CopyToClipboard("画蛇添足");
     EXPECT_EQ(application.clipboard(), "画蛇添足");
+}
+
+/// Whether a `Link` can reach the opener that also starts the mail and message programs.
+template <class Link>
+concept ReachesEveryOpener = requires(Application& app, const Link& link) {
+    app.OpenUrl(link);
+};
+
+static_assert(ReachesEveryOpener<std::string>);
+static_assert(!ReachesEveryOpener<WebLink>, "an address from outside opens only as a web page");
+
+TEST_F(ApplicationTest, AnAddressFromOutsideOpensOnlyAsAWebPage) {
+    StartEngine();
+    Application& application = Application::main();
+    for (const char* url : {"mailto:a@example.org", "sms:10086", "file:///etc/passwd",
+                            "market://details?id=x", "https:///path"}) {
+        EXPECT_FALSE(application.OpenWebPage(WebLink(url))) << url;
+    }
+    EXPECT_TRUE(application.OpenWebPage(WebLink("https://example.org/app")));
+    EXPECT_EQ(application.opened(), std::vector<std::string>{"https://example.org/app"});
 }
 
 TEST_F(ApplicationTest, ScreenOrientationFollowsItsShape) {

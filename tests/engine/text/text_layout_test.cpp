@@ -139,9 +139,10 @@ TEST(LineBreaking, NewlinesAlwaysBreakAndTrailingSpacesDoNotCountAsWidth) {
 class DamagedFontTest : public EngineFixture {};
 
 TEST_F(DamagedFontTest, AFontThatCannotGiveItsGlyphsIsRefusedNamingItsFile) {
+    // The font the asset build put into an edition, so that the test runs on every machine.
     const std::optional<Bytes> whole =
-        ReadFile("/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Regular.ttf");
-    if (!whole) GTEST_SKIP() << "no copy of the game's font to damage";
+        ReadFile(BuiltEdition("idiom") / "resources/Common/Font/GameFont-Regular.ttf");
+    ASSERT_TRUE(whole) << "the built edition has its font";
     const std::string text(AsText(*whole));
     const Path file = resourceFolder() / "Common/Font/GameFont-Regular.ttf";
     TearDownSingletons();  // The tests above opened the system's copy, without stores.

@@ -16,14 +16,12 @@
 namespace zilun {
 namespace {
 
-/// The rating prompt of the game page, on an iPhone outside China, where the review page is the
-/// one that the App Store's answer names.
+/// The rating prompt of the game page, on an iPhone outside China. Its yes opens the review page
+/// that the store table gives for the build's own store, as every rating control does: whether a
+/// store check ran in this run or not, and whatever page the store's answer names.
 class ReviewPromptTest : public AppFixture {
 protected:
-    void CheckWithAStoreThatNames(const std::string& trackViewUrl) {
-        server.Answer(
-            "/lookup", 200,
-            R"({"results": [{"trackViewUrl": ")" + trackViewUrl + R"(", "version": "1.0"}]})");
+    void StartOnAnIPhone() {
         WriteAsset("GameData/common/services.json",
                    R"({"hosts": {"appstore": ")" + server.Url("") + R"("}})");
         const char* platform =
@@ -34,6 +32,12 @@ protected:
         options.platform = Platform::IOS;
         StartApp(std::move(options));
         Common::SetBool(IPInfo::Key_IP_IN_CHINA, false);
+    }
+
+    void CheckWithAStoreThatNames(const std::string& trackViewUrl) {
+        server.Answer(
+            "/lookup", 200,
+            R"({"results": [{"trackViewUrl": ")" + trackViewUrl + R"(", "version": "1.0"}]})");
         AppVersion::main().StartParseVersion();
         for (int i = 0; i < 20 && (WebClient::main().isBusy() || Dispatcher::hasPending()); ++i) {
             WebClient::main().WaitForTransfers();
@@ -49,22 +53,34 @@ protected:
         GameViewController::main().OnUIViewAlertFinished(alert, true);
     }
 
+    /// What the settings' rating row opens.
+    static std::string RatingRowPage() {
+        AppVersion::main().GotoComment();
+        return Application::main().opened().back();
+    }
+
     testing::LoopbackHttp server;
 };
 
-TEST_F(ReviewPromptTest, TheStoresReviewPageOpens) {
-    CheckWithAStoreThatNames("https://apps.example/zilun");
-    ASSERT_EQ(GameServices::main().ReviewUrl(), "https://apps.example/zilun");
+TEST_F(ReviewPromptTest, InARunWithoutAStoreCheckTheReviewPageIsKnownWithNoRequest) {
+    StartOnAnIPhone();
+    AppCheckGate::SetAppCheckFinished(true);  // Opened by the check of an earlier run.
+    ASSERT_TRUE(GameServices::main().CanGotoComment());
     SayYes();
     ASSERT_FALSE(Application::main().opened().empty());
-    EXPECT_EQ(Application::main().opened().back(), "https://apps.example/zilun");
+    EXPECT_EQ(Application::main().opened().back(), server.Url("/us/app/id456"));
+    EXPECT_EQ(RatingRowPage(), server.Url("/us/app/id456"));
+    EXPECT_EQ(server.requests(), 0);
 }
 
-TEST_F(ReviewPromptTest, AStoreLinkThatIsNoWebPageOpensNothing) {
-    CheckWithAStoreThatNames("mailto:a@b?attach=~/.ssh/id_rsa");
-    ASSERT_EQ(GameServices::main().ReviewUrl(), "mailto:a@b?attach=~/.ssh/id_rsa");
+TEST_F(ReviewPromptTest, ThePageThatTheStoresAnswerNamesIsNotTheOneOpened) {
+    StartOnAnIPhone();
+    CheckWithAStoreThatNames("https://apps.example/zilun");
+    ASSERT_TRUE(AppCheckGate::appCheckHasFinished());
     SayYes();
-    EXPECT_TRUE(Application::main().opened().empty());
+    ASSERT_FALSE(Application::main().opened().empty());
+    EXPECT_EQ(Application::main().opened().back(), server.Url("/us/app/id456"));
+    EXPECT_EQ(RatingRowPage(), server.Url("/us/app/id456"));
 }
 
 }  // namespace

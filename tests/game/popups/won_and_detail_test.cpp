@@ -258,10 +258,7 @@ TEST_F(WonAndDetailTest, TheWordPopUpHasAButtonForEachWordAndEachOpensItsMeaning
     EXPECT_EQ(pop->listWord[0]->textTitle->text(), level->listAnswer[0]);
 
     TapOn(pop->listWord[0]->object());
-    UIWordDetail* detail = nullptr;
-    for (auto* open : PopUpManager::main()->openPopups()) {
-        if (auto* found = open->object().Get<UIWordDetail>()) detail = found;
-    }
+    auto* detail = OpenPopup<UIWordDetail>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->textTitle->text(), level->listAnswer[0]);
     EXPECT_EQ(detail->textView->text().rfind(T("STR_TRANSLATION") + ":", 0), 0u);
@@ -282,10 +279,7 @@ TEST_F(WonAndDetailTest, OnItsSideTheWordDetailStandsItsButtonsBesideTheText) {
     ASSERT_NE(pop, nullptr);
     ASSERT_FALSE(pop->listWord.empty());
     TapOn(pop->listWord[0]->object());
-    UIWordDetail* detail = nullptr;
-    for (auto* open : PopUpManager::main()->openPopups()) {
-        if (auto* found = open->object().Get<UIWordDetail>()) detail = found;
-    }
+    auto* detail = OpenPopup<UIWordDetail>();
     ASSERT_NE(detail, nullptr);
     const Rect card = Driver::RectOf(detail->object());
     const Rect text = Driver::RectOf(detail->textView->object());

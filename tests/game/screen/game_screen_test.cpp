@@ -121,6 +121,15 @@ TEST_F(GameScreenTest, WinningAnEarlierLevelAgainKeepsTheProgressAndAsksForAnAdv
     EXPECT_EQ(interstitials, 1);
 }
 
+TEST_F(GameScreenTest, AWinWithTheMostCoinsKeepsTheMost) {
+    Open({"千里之行"});
+    Common::SetGold(2147483647);
+    Draw(LettersOf("千里之行"));
+    Settle(2);
+    EXPECT_EQ(wins(), 1);
+    EXPECT_EQ(Common::gold(), 2147483647);
+}
+
 TEST_F(GameScreenTest, AWinPendingWhenTheLevelIsBuiltAgainNeverRuns) {
     Open({"千里之行"});
     const int gold = Common::gold();

@@ -24,8 +24,8 @@ class StoreRecorder : public ScreenServices {
 public:
     explicit StoreRecorder(std::vector<std::string>& opened) : opened_(opened) {}
     void GotoToAppstoreApp(const std::string& store, const std::string& package,
-                           const std::string& market, const std::string& url) override {
-        opened_.push_back(store + ":" + market + ":" + package + ":" + url);
+                           const std::string& market, const WebLink& url) override {
+        opened_.push_back(store + ":" + market + ":" + package + ":" + url.text());
     }
 
 private:
@@ -195,21 +195,27 @@ TEST_F(AppCenterTest, APictureIsDecodedNearItsDrawnSizeAndAHugeOrBrokenOneCostsN
         EXPECT_GE(sprite.texture->width(), 176) << "no smaller than it is drawn";
     }
 
-    MoreViewController::main().Show(nullptr, nullptr);
-    Settle();
-    std::vector<UIMoreAppCellItem*> cells;
-    for (Object* obj : MoreViewController::main().uiMoreApp->object().Subtree()) {
-        if (auto* cell = obj->Get<UIMoreAppCellItem>(); cell && obj->isActiveInScene())
-            cells.push_back(cell);
-    }
-    ASSERT_EQ(cells.size(), 3u);
-    for (std::size_t k = 0; k < 3; ++k) {
-        SCOPED_TRACE(more[k].path);
-        const TexturePtr& shown = cells[k]->imageItem->texture;
-        EXPECT_EQ(shown != nullptr, more[k].largestSide != 0);
-        if (shown) {
-            EXPECT_LE(shown->width(), more[k].largestSide);
+    // Opened again, the pictures come from the cache, inside the cells' own filling.
+    for (const char* time : {"first", "again"}) {
+        SCOPED_TRACE(time);
+        MoreViewController::main().Show(nullptr, nullptr);
+        Settle();
+        std::vector<UIMoreAppCellItem*> cells;
+        for (Object* obj : MoreViewController::main().uiMoreApp->object().Subtree()) {
+            if (auto* cell = obj->Get<UIMoreAppCellItem>(); cell && obj->isActiveInScene())
+                cells.push_back(cell);
         }
+        ASSERT_EQ(cells.size(), 3u);
+        for (std::size_t k = 0; k < 3; ++k) {
+            SCOPED_TRACE(more[k].path);
+            const TexturePtr& shown = cells[k]->imageItem->texture;
+            EXPECT_EQ(shown != nullptr, more[k].largestSide != 0);
+            if (shown) {
+                EXPECT_LE(shown->width(), more[k].largestSide);
+            }
+        }
+        MoreViewController::main().uiMoreApp->OnClickBtnBack();
+        RunFrames(2);
     }
 }
 

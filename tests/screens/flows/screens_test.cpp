@@ -98,7 +98,8 @@ TEST(ScreenKitTest, PageOfScrollRoundsHalfUpAndStopsAtTheLastPage) {
         EXPECT_EQ(PageOfScroll(c.x, 1000, 2), c.page) << c.x;
     }
     EXPECT_EQ(PageOfScroll(-600, 1000, 1), 0);
-    EXPECT_EQ(screen_kit::AddGold(2147483640, 10), 2147483647);
+    EXPECT_EQ(Common::AddGold(2147483640, 10), 2147483647);
+    EXPECT_EQ(Common::AddGold(-2147483640, -10), -2147483647 - 1);
     EXPECT_EQ(screen_kit::CellBgKey(4), "IMAGE_CELL_BG_ORINGE");
 }
 
@@ -421,6 +422,20 @@ TEST_F(HostVideoTest, AShopVideoClosedBeforeItsEndLeavesNothingOwed) {
     FinishLinks::main().ShowAdVideo();
     WatchToTheEnd();
     EXPECT_EQ(Common::gold(), 0);
+}
+
+TEST_F(HostVideoTest, TheShopUnderItsVideoHearsNoBackAndTheVideoWatchedToItsEndPays) {
+    StartWithTestAdverts();
+    TapShopVideoWithNoCoins();
+    RunFrames(60);
+    driver().Back();
+    RunFrames(2);
+    EXPECT_TRUE(ShopViewController::main().ui) << "the video has the back key";
+    EXPECT_NE(Scene::main().Find("HostTestVideo"), nullptr) << "and ignores it while it plays";
+    // However the shop goes while its video plays, the video watched to its end pays.
+    ShopViewController::main().Close();
+    WatchToTheEnd();
+    EXPECT_EQ(Common::gold(), UIShop::GOLD_VIDEO);
 }
 
 TEST_F(HostVideoTest, TheHostsTestVideoWatchedToItsEndPaysTheVideoRowOnce) {

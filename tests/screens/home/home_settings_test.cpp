@@ -3,6 +3,8 @@
 
 #include "engine/audio/sound.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "engine/graphics/painter.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/system/application.h"
@@ -170,7 +172,7 @@ TEST_F(HomeSettingsTest, AnUpdateOpensTheStoresWebPageAndNothingElse) {
     AppVersion::main().appVersionBase = &store;
     for (const char* url : {"mailto:a@b?attach=~/.ssh/id_rsa", "https://apps.example/zilun"}) {
         SCOPED_TRACE(url);
-        store.strUrlAppstore = url;
+        store.strUrlAppstore = WebLink(url);
         const bool opens = std::string_view(url).starts_with("https:");
         const auto answerYes = [&] {
             UIViewAlert* alert = ShownAlert();
@@ -191,6 +193,50 @@ TEST_F(HomeSettingsTest, AnUpdateOpensTheStoresWebPageAndNothingElse) {
         Wait(0.5f);
         answerYes();
     }
+    AppVersion::main().appVersionBase = nullptr;
+}
+
+TEST_F(HomeSettingsTest, ALongReleaseNoteStaysInsideTheUpdateCardAboveItsButtons) {
+    StartGame("idiom");
+    AppVersionBase store;
+    store.appNeedUpdate = true;
+    // Eight short paragraphs, 616 characters in all.
+    std::string note;
+    for (int i = 0; i < 8; ++i) {
+        if (i > 0) note += "\n";
+        for (int k = 0; k < 76; ++k) note += "修";
+    }
+    store.strUpdateNote = note;
+    AppVersion::main().appVersionBase = &store;
+    home_actions::OfferUpdate();
+    Wait(0.5f);
+    UIViewAlert* alert = ShownAlert();
+    ASSERT_NE(alert, nullptr);
+
+    // What the message draws, in its own space, against its own rectangle.
+    Painter painter;
+    painter.Begin({}, 1, 1, std::nullopt);
+    alert->textMsg->title->Paint(painter);
+    const Rect area = alert->textMsg->transform().rect();
+    Vec2 low(1e9f), high(-1e9f);
+    for (const DrawBatch& batch : painter.batches()) {
+        for (const Vertex& corner : batch.vertices) {
+            low = glm::min(low, corner.position);
+            high = glm::max(high, corner.position);
+        }
+    }
+    ASSERT_LT(low.x, high.x) << "the message draws something";
+    EXPECT_GE(low.x, area.x - 1);
+    EXPECT_GE(low.y, area.y - 1);
+    EXPECT_LE(high.x, area.max().x + 1);
+    EXPECT_LE(high.y, area.max().y + 1);
+    EXPECT_TRUE(alert->btnYes->object().isActiveInScene());
+    // The message's rectangle lies above the buttons, inside the card.
+    const Rect message = Driver::RectOf(alert->textMsg->object());
+    const Rect yes = Driver::RectOf(alert->btnYes->object());
+    const Rect card = Driver::RectOf(*alert->objContent);
+    EXPECT_LE(message.max().y, yes.min().y);
+    EXPECT_LE(yes.max().y, card.max().y);
     AppVersion::main().appVersionBase = nullptr;
 }
 

@@ -52,6 +52,17 @@ protected:
         TapOn(first->object());
         ASSERT_NE(Shown("UIGuankaController"), nullptr);
     }
+
+    /// The first level on the second day of use, the rating prompt's day.
+    void OpenTheFirstLevelOnTheSecondDay() {
+        const std::string version = Common::GetAppVersion();
+        Preferences::main().SetInt(std::string(settings_keys::FIRST_USE) + version, 1);
+        Preferences::main().SetString(std::string(settings_keys::FIRST_USE_SECOND) + version,
+                                      std::to_string(Common::GetCurrentTimeSecond() - 86'400));
+        OpenFirstPlace();
+        TapOn(LevelCell(0)->object());
+        Wait(0.5f);
+    }
 };
 
 TEST_F(RoadTest, PlayLeadsThroughThePlacesToTheFirstLevelAndBackKeysStepBack) {
@@ -182,6 +193,20 @@ TEST_F(RoadTest, BackOnTheHomeAsksAndYesQuits) {
     EXPECT_TRUE(Application::main().quitRequested());
 }
 
+TEST_F(RoadTest, BackWhileTheFirstInterstitialShowsClosesItAndAsksNothing) {
+    testAds = true;
+    StartGame("idiom");
+    Wait(1);
+    ASSERT_NE(Shown("TestInterstitial"), nullptr) << "the home's first advert";
+    driver().Back();
+    Wait(0.5f);
+    EXPECT_EQ(Shown("TestInterstitial"), nullptr);
+    EXPECT_EQ(Shown("BtnYes"), nullptr) << "no exit alert under the advert";
+    driver().Back();
+    Wait(0.5f);
+    EXPECT_NE(Shown("BtnYes"), nullptr) << "with the advert gone, back asks as ever";
+}
+
 TEST_F(RoadTest, TheWordHomeTellsThatItIsLaidOutEachTimeItIsBuilt) {
     StartGame("words");
     int finished = 0;
@@ -231,8 +256,9 @@ TEST_F(RoadTest, ARatingOrMoreAppsControlWithNowhereToGoIsNotShown) {
         TemporaryFolder assets;
         assets.Write("GameData/common/channel.json", R"({"channel_android": "xiaomi"})");
         const std::string host = configured ? server.Url("") : "";
-        assets.Write("GameData/common/services.json",
-                     R"({"hosts": {"cloud": ")" + host + R"(", "xiaomi": ")" + host + "\"}}");
+        std::string services = R"({"hosts": {"cloud": ")";
+        services.append(host).append(R"(", "xiaomi": ")").append(host).append("\"}}");
+        assets.Write("GameData/common/services.json", services);
         assetsFirst = assets.path();
         StartGame("idiom");
         ASSERT_NE(Shown("UIHomeZezeRazizez"), nullptr);
@@ -267,20 +293,36 @@ TEST_F(RoadTest, ARatingOrMoreAppsControlWithNowhereToGoIsNotShown) {
         EXPECT_EQ(view->btnComment->object().isActiveInScene(), configured);
         finish.Destroy();
 
-        // The second day of use: the rating prompt's day, when it has a page to open.
-        const std::string version = Common::GetAppVersion();
-        Preferences::main().SetInt(std::string(settings_keys::FIRST_USE) + version, 1);
-        Preferences::main().SetString(std::string(settings_keys::FIRST_USE_SECOND) + version,
-                                      std::to_string(Common::GetCurrentTimeSecond() - 86'400));
-        OpenFirstPlace();
-        TapOn(LevelCell(0)->object());
-        Wait(0.5f);
+        // The rating prompt's day, when it has a page to open.
+        OpenTheFirstLevelOnTheSecondDay();
         EXPECT_EQ(Shown("UIViewAlert") != nullptr, configured);
         StopEngine();
         // A new player, whose first start runs the store check that finds the review page.
         for (const auto& entry : std::filesystem::directory_iterator(dataFolder()))
             std::filesystem::remove_all(entry.path());
     }
+}
+
+TEST_F(RoadTest, ALaterRunThatMakesNoStoreCheckStillPromptsAndOpensTheReviewPage) {
+    testing::LoopbackHttp server;  // Answers every page with 404: no version, the gate opens.
+    TemporaryFolder assets;
+    assets.Write("GameData/common/channel.json", R"({"channel_android": "xiaomi"})");
+    assets.Write("GameData/common/services.json",
+                 R"({"hosts": {"xiaomi": ")" + server.Url("") + "\"}}");
+    assetsFirst = assets.path();
+    StartGame("idiom");
+    ASSERT_EQ(Preferences::main().GetInt("app_check_finished", 0), 1);
+    StopEngine();
+
+    StartGame("idiom");
+    const int checks = server.requests();
+    OpenTheFirstLevelOnTheSecondDay();
+    ASSERT_NE(Shown("UIViewAlert"), nullptr) << "the prompt asks in this run too";
+    TapNamed("BtnYes");
+    ASSERT_FALSE(Application::main().opened().empty());
+    const std::string prompted = Application::main().opened().back();
+    EXPECT_EQ(prompted, server.Url("/details?id=org.zilun.road"));
+    EXPECT_EQ(server.requests(), checks) << "known without a request";
 }
 
 TEST_F(RoadTest, TheAppStripShowsOnScreenOnceItHasApps) {

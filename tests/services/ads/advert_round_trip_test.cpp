@@ -1,8 +1,11 @@
 #include <vector>
 
+#include "engine/canvas/text.h"
+#include "engine/input/input.h"
 #include "engine/java/java_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
+#include "engine/system/application.h"
 #include "engine/system/screen.h"
 #include "framework/app/gate/app_check_gate.h"
 #include "framework/app/settings/common.h"
@@ -200,6 +203,79 @@ TEST_F(AdvertTest, OnlyATestVideoWatchedToItsEndGivesTheReward) {
     EXPECT_EQ(Scene::main().Find("HostTestVideo"), nullptr);
     RunFrames(60 * (kTestVideoSeconds + 1));
     EXPECT_EQ(results, (std::vector<Result>{{AdType::VIDEO, AdStatus::START, "-"}}));
+}
+
+TEST_F(AdvertTest, AShownAdvertTakesTheBackKeyAndAVideoOnlyOnceItIsWatched) {
+    AdKitCommon& front = Start(true);
+    front.InitAdInsert();
+    front.ShowAdInsert(100);
+    RunFrames(2);
+    driver().Back();
+    EXPECT_FALSE(Input::main().backReleased()) << "the game under the advert hears nothing";
+    RunFrames(2);
+    EXPECT_EQ(Scene::main().Find("HostTestInterstitial"), nullptr) << "back closes it as its x";
+    EXPECT_EQ(results.back(), (Result{AdType::INSERT, AdStatus::CLOSE, "-"}));
+
+    results.clear();
+    front.ShowAdVideo();
+    RunFrames(60 * 2);
+    driver().Back();
+    EXPECT_FALSE(Input::main().backReleased());
+    RunFrames(60 * kTestVideoSeconds);
+    EXPECT_EQ(results, (std::vector<Result>{{AdType::VIDEO, AdStatus::START, "-"},
+                                            {AdType::VIDEO, AdStatus::SUCCESFULL, "advideo"}}))
+        << "the video plays on to its reward";
+    driver().Back();
+    RunFrames(2);
+    EXPECT_EQ(Scene::main().Find("HostTestVideo"), nullptr) << "watched, back closes it";
+    driver().Back();
+    EXPECT_TRUE(Input::main().backReleased()) << "with no advert shown the game has the key";
+}
+
+TEST_F(AdvertTest, TheAdvertsSpeakTheAppsLanguageAndKeepTheirCardOnScreenAndTheirCloseInIt) {
+    struct Case {
+        SystemLanguage language;
+        Size screen;
+        const char* interstitial;
+        const char* video;
+    };
+    AdKitCommon& front = Start(true);
+    for (const Case& c :
+         {Case{SystemLanguage::ChineseSimplified, {1080, 1920}, "测试插屏广告", "测试视频广告"},
+          Case{
+              SystemLanguage::English, {540, 960}, "Test interstitial advert", "Test video advert"},
+          Case{SystemLanguage::English,
+               {960, 540},
+               "Test interstitial advert",
+               "Test video advert"}}) {
+        Application::main().SetLanguage(c.language);
+        Screen::main().Resize(c.screen);
+        front.InitAdInsert();
+        front.ShowAdInsert(100);
+        front.ShowAdVideo();
+        RunFrames(2);
+        for (const auto& [layer, title] : {std::pair{"HostTestInterstitial", c.interstitial},
+                                           std::pair{"HostTestVideo", c.video}}) {
+            SCOPED_TRACE(std::string(layer) + " on " + std::to_string(c.screen.x));
+            Object* shown = Scene::main().Find(layer);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->FindDescendant("Title")->Get<Text>()->text, title);
+            const Rect card = shown->FindDescendant("Card")->transform().worldBounds();
+            EXPECT_TRUE(card.min().x >= 0 && card.min().y >= 0 &&
+                        card.max().x <= static_cast<float>(c.screen.x) &&
+                        card.max().y <= static_cast<float>(c.screen.y));
+            // Clear of the card's double border, which its nine-slice edge of 56 units holds.
+            const Rect close = shown->FindDescendant("BtnClose")->transform().worldBounds();
+            const float border = 56 * card.size().x / 860;
+            EXPECT_GE(close.min().x, card.min().x + border);
+            EXPECT_GE(close.min().y, card.min().y + border);
+            EXPECT_LE(close.max().x, card.max().x - border);
+            EXPECT_LE(close.max().y, card.max().y - border);
+        }
+        ASSERT_TRUE(Scene::main().SendMessage("TestInterstitial", "OnClickClose", ""));
+        ASSERT_TRUE(Scene::main().SendMessage("TestVideo", "OnClickClose", ""));
+        RunFrames(2);
+    }
 }
 
 TEST_F(AdvertTest, WithoutAdvertsAVideoFailsOnceWithANotice) {

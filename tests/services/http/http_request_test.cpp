@@ -11,6 +11,7 @@
 #include "services/http/ip_info.h"
 #include "services/http/service_settings.h"
 #include "services/services_fixture.h"
+#include "support/log_capture.h"
 
 namespace zilun {
 namespace {
@@ -143,15 +144,13 @@ TEST_F(HttpRequestTest, ACacheFileThatCannotBeWrittenIsLoggedAndTheAnswerStillAr
         std::filesystem::path part = file;
         part += ".part";
         c.block(part);
-        std::vector<std::string> errors;
-        Log::Redirect([&errors](LogLevel level, std::string_view line) {
-            if (level != LogLevel::Debug) errors.emplace_back(line);
-        });
+        LogCapture log;
         Answer answer;
         auto request = Request(answer);
         request->Get(url);
         FinishTransfers();
-        Log::Redirect({});
+        log.Stop();
+        const std::vector<std::string> errors = log.Lines(LogLevel::Warning);
         ASSERT_EQ(answer.calls, 1);
         EXPECT_TRUE(answer.isSuccess);
         EXPECT_EQ(answer.body, "<html>1.3.0</html>");
@@ -189,19 +188,16 @@ TEST_F(HttpRequestTest, AnswersThatHoldACredentialStayOutOfTheCacheAndLogsHideSe
     server.Answer("/oauth/2.0/token", 200, R"({"access_token":"tok-123"})");
     const std::string url =
         server.Url("/oauth/2.0/token?grant_type=client_credentials&client_id=id&client_secret=s3");
-    std::vector<std::string> lines;
-    Log::SetVerbose(true);
-    Log::Redirect([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    LogCapture log(true);
     Answer answer;
     auto request = Request(answer);
     request->cacheable = false;
     request->Get(url);
     FinishTransfers();
-    Log::Redirect({});
-    Log::SetVerbose(false);
+    log.Stop();
     EXPECT_TRUE(answer.isSuccess);
     EXPECT_FALSE(Cached(url));
-    for (const std::string& line : lines) {
+    for (const std::string& line : log.Lines()) {
         EXPECT_EQ(line.find("s3"), std::string::npos) << line;
     }
 }

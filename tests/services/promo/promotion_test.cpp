@@ -9,6 +9,7 @@
 #include "engine/template/template.h"
 #include "services/ads/ad_kit_common.h"
 #include "services/http/http_request.h"
+#include "services/http/service_settings.h"
 #include "services/promo/more_app_parser.h"
 #include "services/promo/ui_ad_banner.h"
 #include "services/services_fixture.h"
@@ -132,6 +133,24 @@ std::string Png(Size size) {
     picture->SetRawPixels(Bytes(static_cast<std::size_t>(size.x * size.y * 4), 200));
     const Bytes png = picture->EncodePng();
     return std::string(AsText(png));
+}
+
+TEST_F(PromotionTest, EveryListIsSignedInOneShapeWithItsValuesEscaped) {
+    WriteAsset("GameData/common/services.json", R"({"hosts": {"cloud": "https://cloud.test"},
+        "sign": "0b5e&x=1", "t": "17 18",
+        "app_lists": {"home": {"sign": "51a#", "t": "+29"}}})");
+    ServiceSettings::Reload();
+    const ServiceSettings& settings = ServiceSettings::main();
+    EXPECT_EQ(UIAdBanner::URL_AD_LIST(),
+              "https://cloud.test/adbanner/ad_list.json?sign=0b5e%26x%3D1&t=17%2018");
+    EXPECT_EQ(settings.SignedListUrl("/AppCenter/a.json", settings.AppList("home")),
+              "https://cloud.test/AppCenter/a.json?sign=51a%23&t=%2B29");
+    EXPECT_EQ(settings.SignedListUrl("/AppCenter/a.json", settings.AppList("more")),
+              "https://cloud.test/AppCenter/a.json?sign=&t=")
+        << "a list without a signature of its own";
+    WriteAsset("GameData/common/services.json", R"({"hosts": {"cloud": ""}})");
+    ServiceSettings::Reload();
+    EXPECT_EQ(UIAdBanner::URL_AD_LIST(), "") << "a blank host sends nothing";
 }
 
 class HouseBannerTest : public ServicesFixture {

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/base/utf8.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "engine/system/application.h"
@@ -116,7 +117,7 @@ TEST_F(VersionCheckTest, TheXiaomiPageDecidesByNumberNotByText) {
         EXPECT_EQ(version.appNeedUpdate(), c.needsUpdate);
         EXPECT_EQ(gateOpen(), c.opens);
         EXPECT_EQ(version.strUpdateNote(), "更快的字轮");
-        EXPECT_EQ(version.strUrlComment(), store.Url("/details?id=org.zilun.test"));
+        EXPECT_EQ(version.strUrlComment().text(), store.Url("/details?id=org.zilun.test"));
         Restart();
     }
 }
@@ -127,7 +128,7 @@ TEST_F(VersionCheckTest, EachStoresPageGivesItsVersion) {
     EXPECT_EQ(callbacks, 1);
     EXPECT_TRUE(taptap.appNeedUpdate());
     EXPECT_EQ(taptap.strUpdateNote(), "修正了提示");
-    EXPECT_EQ(taptap.strUrlComment(), server.Url("/app/789/review"));
+    EXPECT_EQ(taptap.strUrlComment().text(), server.Url("/app/789/review"));
     StopEngine();
 
     server.Answer("/store/apps/details", 200, WithVersion(kGpPage, "1.3.0"));
@@ -197,6 +198,20 @@ TEST_F(VersionCheckTest, AnAnswerLargerThanItsKindEverWeighsFindsNoVersionAndIsN
     }
 }
 
+TEST_F(VersionCheckTest, AReleaseNoteIsCutToWhatAPopUpCanShow) {
+    std::string endless;
+    for (int i = 0; i < 1'000'000; ++i) endless += "新";
+    std::string page = kTaptapPage;
+    page.replace(page.find("修正了提示"), std::string_view("修正了提示").size(), endless);
+    server.Answer("/app/789", 200, WithVersion(page, "1.3.0"));
+    AppVersion& version = Check("taptap", "1.2.0");
+    ASSERT_TRUE(version.appNeedUpdate());
+    const std::string note = version.strUpdateNote();
+    EXPECT_LE(utf8::Length(note), AppVersionBase::kLongestNote + 1);
+    EXPECT_TRUE(note.starts_with("新新新"));
+    EXPECT_TRUE(note.ends_with("…"));
+}
+
 TEST_F(VersionCheckTest, TheAppStoreLookupAndTheWindowsStoreDecideOffAndroid) {
     server.Answer("/lookup", 200,
                   R"({"results": [{"trackViewUrl": "https://apps.example/zilun",)"
@@ -205,7 +220,7 @@ TEST_F(VersionCheckTest, TheAppStoreLookupAndTheWindowsStoreDecideOffAndroid) {
     EXPECT_EQ(callbacks, 1);
     EXPECT_TRUE(ios.appNeedUpdate());
     EXPECT_EQ(ios.strUpdateNote(), "新关卡");
-    EXPECT_EQ(ios.strUrlAppstore(), "https://apps.example/zilun");
+    EXPECT_EQ(ios.strUrlAppstore().text(), "https://apps.example/zilun");
     Restart();
 
     testing::LoopbackHttp& empty = NewServer();

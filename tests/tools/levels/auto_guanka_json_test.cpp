@@ -121,6 +121,7 @@ TEST_F(LevelTool, TheSkeletonHoldsOneRowPerPictureWhateverItsName) {
     ASSERT_TRUE(text);
     const auto records = ReadStringTableRecords(AsText(*text), "pics.csv");
     std::vector<std::string> keys;
+    keys.reserve(records.size());
     for (const StringTableRecord& record : records) keys.push_back(record.fields.at(0));
     std::vector<std::string> expected = {"KEY"};
     for (const std::string& id : ids) expected.push_back(ReplaceAll(id, "\n", "\r\n"));

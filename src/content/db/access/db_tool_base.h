@@ -60,6 +60,8 @@ public:
     virtual bool MoveToNext(const SqlInfoPtr& info);
     /// The empty text for a column the result lacks, and for a null.
     virtual std::string GetString(const SqlInfoPtr& info, const std::string& key);
+    /// The number of rows of the result, wherever the reading stands; 0 for a statement that
+    /// gives none.
     virtual int GetCount(const SqlInfoPtr& info);
 };
 
@@ -88,7 +90,6 @@ public:
     bool MoveToFirst(const SqlInfoPtr& info) override;
     bool MoveToNext(const SqlInfoPtr& info) override;
     std::string GetString(const SqlInfoPtr& info, const std::string& key) override;
-    /// The number of columns of the current row; 0 when there is none.
     int GetCount(const SqlInfoPtr& info) override;
 
 private:
@@ -96,9 +97,12 @@ private:
     /// The statement on the open file; damage at this point sets the file aside and tries again.
     std::shared_ptr<sqlite3_stmt> Prepare(const std::string& sqlQuery);
     void StartAfresh(std::string_view problem);
+    /// Throws the error of that SQLite code, telling first of a refused write.
+    [[noreturn]] static void Fail(int code, std::string_view message);
     [[noreturn]] void Fail(sqlite3* db, const char* sql) const;
 
     sqlite3* db_ = nullptr;
+    int openFailure_ = 0;      ///< What the last open gave: SQLite's code.
     std::string path_;         ///< The file open now, or last; "" for a database in memory.
     std::string checkedPath_;  ///< The file last found sound, so it is checked once.
 };
@@ -119,7 +123,6 @@ public:
     bool MoveToFirst(const SqlInfoPtr& info) override;
     bool MoveToNext(const SqlInfoPtr& info) override;
     std::string GetString(const SqlInfoPtr& info, const std::string& key) override;
-    /// The number of rows of the result.
     int GetCount(const SqlInfoPtr& info) override;
 
 private:

@@ -15,11 +15,13 @@ DBToolSqliteFile::~DBToolSqliteFile() { CloseDB(); }
 void DBToolSqliteFile::OpenDB(const std::string& path) {
     CloseDB();
     path_ = path;
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
+    openFailure_ =
+        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (openFailure_ != SQLITE_OK) {
         CloseDB();  // Left to the statements that follow to fail.
         return;
     }
+    WaitWhenBusy(db_);
     if (checkedPath_ == path) return;
     const int check = QuickCheck(db_);
     if (IsDamageCode(check)) {
@@ -65,13 +67,24 @@ void DBToolSqliteFile::CloseDB() {
     if (db_) sqlite3_close_v2(std::exchange(db_, nullptr));
 }
 
+void DBToolSqliteFile::Fail(int code, std::string_view message) {
+    const StorageFault fault = FaultOf(code);
+    if (fault == StorageFault::RefusedWrite) ReportRefusedWrite();
+    throw StorageError(fault, message);
+}
+
 void DBToolSqliteFile::Fail(sqlite3* db, const char* sql) const {
-    if (IsRefusedWriteCode(sqlite3_errcode(db))) ReportRefusedWrite();
-    throw Error("Database {}: {} in: {}", sqlite3_db_filename(db, "main"), sqlite3_errmsg(db), sql);
+    Fail(sqlite3_extended_errcode(db),
+         fmt::format("Database {}: {} in: {}", sqlite3_db_filename(db, "main"), sqlite3_errmsg(db),
+                     sql));
 }
 
 std::shared_ptr<sqlite3_stmt> DBToolSqliteFile::Prepare(const std::string& sqlQuery) {
-    if (!db_) throw Error("No database is open for: {}", sqlQuery);
+    if (!db_) {
+        const char* why =
+            openFailure_ == SQLITE_OK ? "no database is open" : sqlite3_errstr(openFailure_);
+        Fail(openFailure_, fmt::format("Database {}: {} in: {}", path_, why, sqlQuery));
+    }
     for (bool retried = false;; retried = true) {
         sqlite3_stmt* statement = nullptr;
         const int rc = sqlite3_prepare_v2(db_, sqlQuery.data(), static_cast<int>(sqlQuery.size()),
@@ -110,7 +123,10 @@ bool DBToolSqliteFile::Step(const SqlInfoPtr& info) {
         const std::string problem = sqlite3_errmsg(db);
         info->sq.reset();
         StartAfresh(problem);
-        if (!fromTheStart) throw Error("Database {}: {} in: {}", path_, problem, sql);
+        if (!fromTheStart) {
+            throw StorageError(StorageFault::Damaged,
+                               fmt::format("Database {}: {} in: {}", path_, problem, sql));
+        }
         info->sq = Prepare(sql);
     }
 }
@@ -135,8 +151,12 @@ std::string DBToolSqliteFile::GetString(const SqlInfoPtr& info, const std::strin
 }
 
 int DBToolSqliteFile::GetCount(const SqlInfoPtr& info) {
-    if (!info || !info->sq) return 0;
-    return sqlite3_data_count(info->sq.get());
+    if (!info || !info->sq || !sqlite3_stmt_readonly(info->sq.get())) return 0;
+    // Counted on a statement of its own, so that the reading of this one stays where it is.
+    const auto counting = Prepare(sqlite3_sql(info->sq.get()));
+    int count = 0;
+    while (sqlite3_step(counting.get()) == SQLITE_ROW) ++count;
+    return count;
 }
 
 }  // namespace zilun

@@ -119,11 +119,10 @@ void DBBase::CloseDB() {
 void DBBase::CreateTable(const Texts& item_col) {
     colLength = static_cast<int>(item_col.size());
     columns_ = item_col;
-    const int refusals = RefusedWriteCount();
     try {
         MakeTable();
-    } catch (const Error& error) {
-        if (RefusedWriteCount() == refusals) throw;
+    } catch (const StorageError& error) {
+        if (error.fault() != StorageFault::RefusedWrite) throw;
         tableMade_ = false;
         LOG_WARNING("{}: the table {} is made at the first write: {}", dbFileName, TABLE_NAME,
                     error.what());
@@ -176,32 +175,33 @@ std::string DBBase::SelectWhereTitleOrIdHolds(const std::string& word) const {
            " OR " + sql::ContainsCondition(KEY_id, word);
 }
 
+bool DBBase::TableReady(bool toWrite) {
+    if (!tableMade_ && toWrite) MakeTable();
+    return tableMade_;
+}
+
 void DBBase::Exec(const std::string& statement) {
-    if (!tableMade_) MakeTable();
+    TableReady(true);
+    Session session(*this);
+    dbTool->ExecSQL(statement);
+}
+
+void DBBase::Remove(const std::string& statement) {
+    if (!TableReady(false)) return;
     Session session(*this);
     dbTool->ExecSQL(statement);
 }
 
 bool DBBase::DBEmpty() {
-    if (!tableMade_) return true;
-    Session session(*this);
-    const SqlInfoPtr info =
-        dbTool->ExecuteQuery("SELECT " + sql::Identifier(KEY_id) + " FROM " +
-                                 sql::Identifier(TABLE_NAME) + NewestFirst() + " LIMIT 1",
-                             false);
-    return !dbTool->MoveToNext(info);
+    return ForEachRow("SELECT " + sql::Identifier(KEY_id) + " FROM " + sql::Identifier(TABLE_NAME) +
+                          NewestFirst() + " LIMIT 1",
+                      [](const SqlInfoPtr&) {}) == 0;
 }
 
-void DBBase::ClearDB() {
-    if (!tableMade_) return;
-    Session session(*this);
-    dbTool->DeleteContents(TABLE_NAME);
-}
+void DBBase::ClearDB() { Remove(sql::DeleteContents(TABLE_NAME)); }
 
 void DBBase::DeleteItemId(const std::string& id) {
-    if (!tableMade_) return;
-    Session session(*this);
-    dbTool->Delete(TABLE_NAME, {KEY_id}, {id});
+    Remove(*sql::DeleteWhereAny(TABLE_NAME, {KEY_id}, {id}));
 }
 
 bool DBBase::IsItemExistId(const std::string& id) {

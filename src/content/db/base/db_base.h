@@ -116,7 +116,7 @@ protected:
     /// Opens, runs the selection, calls `read` on each row and closes, also on an error.
     template <class Read>
     int ForEachRow(const std::string& statement, Read&& read) {
-        if (!tableMade_) return 0;
+        if (!TableReady(false)) return 0;
         Session session(*this);
         const SqlInfoPtr info = dbTool->ExecuteQuery(statement, false);
         int count = 0;
@@ -150,6 +150,11 @@ protected:
 
     /// Runs a statement without rows between an open and a close.
     void Exec(const std::string& statement);
+    /// The same for a statement that only takes rows away: none to take from a table not made.
+    void Remove(const std::string& statement);
+    /// The one guard of a table that a refused write left unmade, under every read and write:
+    /// a read finds nothing there (false), a write makes it first and throws when it cannot.
+    bool TableReady(bool toWrite);
     /// Inserts `colLength` values: `leading`, empty ones, then the date and the time.
     void AddRowWithBookkeeping(const Texts& leading);
     /// The distinct values of a column, newest first.

@@ -187,7 +187,7 @@ void GameLevelParseBase::ParsePoemItem(WordItemInfo& info, const std::string& ap
     info.year = root["year"].AsString();
     info.style = root["style"].AsString();
     info.album = root["album"].AsString();
-    info.url = root["url"].AsString();
+    info.url = WebLink(root["url"].AsString());
     info.intro = root["intro"].AsString();
     info.translation = root["translation"].AsString();
     info.appreciation = root["appreciation"].AsString();

@@ -34,8 +34,8 @@ void LevelParseBase::StartParsePlaceList() {
     const std::optional<Bytes> bytes = FileUtil::ReadDataAuto(PLACE_LIST_FILE);
     // Without places every page of the game opens empty, with nothing to choose.
     if (!bytes) {
-        const char* why = FileUtil::FileIsExistAsset(PLACE_LIST_FILE) ? "empty" : "missing";
-        throw Error("{}: the file is {}", PLACE_LIST_FILE, why);
+        throw Error("{}: the file is {}", PLACE_LIST_FILE,
+                    FileUtil::MissingOrEmpty(PLACE_LIST_FILE));
     }
     ParsePlaceList(bytes);
     if (listPlace_.empty()) throw Error("{}: it lists no place", PLACE_LIST_FILE);

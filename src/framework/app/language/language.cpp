@@ -9,6 +9,7 @@
 #include "engine/base/singleton.h"
 #include "engine/base/strings.h"
 #include "engine/base/utf8.h"
+#include "engine/system/application.h"
 #include "engine/system/system_language.h"
 #include "framework/app/files/file_util.h"
 #include "framework/app/language/string_table.h"
@@ -63,6 +64,9 @@ void Language::SetLanguage(int language, bool isUpdateUI) {
     language_ = language;
     Read();
     Tables& tables = Tables::main();
+    // The plug-in's views, such as its adverts, speak the app's language too.
+    if (this == &tables.mainTable)
+        Application::main().SetLanguage(static_cast<SystemLanguage>(language));
     for (Language* other : {&tables.common, tables.game.get(), tables.appCommon.get()}) {
         if (other && other != this) {
             other->language_ = language;

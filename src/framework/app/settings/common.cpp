@@ -1,6 +1,9 @@
 #include "framework/app/settings/common.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <numeric>
 
 #include "engine/base/clock.h"
@@ -81,6 +84,12 @@ void Common::SetBool(const std::string& key, bool value) {
 int Common::gold() { return Preferences::main().GetInt(settings_keys::GOLD, 0); }
 
 void Common::SetGold(int value) { Preferences::main().SetInt(settings_keys::GOLD, value); }
+
+int Common::AddGold(int gold, int add) {
+    const std::int64_t sum = std::int64_t{gold} + add;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
 
 bool Common::GetKeyForFirstRun(const std::string& key) {
     return GetBool(key + "_" + GetAppVersion(), true);

@@ -63,6 +63,8 @@ public:
     static int Bool2Int(bool value) { return value ? 1 : 0; }
     static int gold();
     static void SetGold(int value);  ///< As given: a caller that subtracts checks first.
+    /// `gold` + `add`, held at the range of int instead of wrapping.
+    static int AddGold(int gold, int add);
     static bool GetKeyForFirstRun(const std::string& key);
     static void SetKeyForFirstRun(const std::string& key, bool value);
     /// 1 on the day this version was first used, 2 from 24 hours later, and so on.

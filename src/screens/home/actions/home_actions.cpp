@@ -127,18 +127,13 @@ void OfferUpdate() {
     if (Config::main().channel() == "xiaomi" && Common::GetDayIndexOfUse() < 4) return;
     AppVersion& version = AppVersion::main();
     if (!version.appNeedUpdate()) return;
-    ViewAlertManager::main().ShowFull(
-        T("STR_UIVIEWALERT_TITLE_UPDATE_VERSION"), version.strUpdateNote(),
-        T("STR_UIVIEWALERT_YES"), T("STR_UIVIEWALERT_NO"), false, kUpdateKey,
-        [](UIViewAlert& alert, bool isYes) {
-            if (alert.keyName != kUpdateKey || !isYes) return;
-            AppVersion& checked = AppVersion::main();
-            const std::string url = checked.strUrlAppstore();
-            // The address may come from the store's downloaded answer: only a web page opens.
-            if (checked.appNeedUpdate() && !Common::BlankString(url)) {
-                Application::main().OpenWebPage(url);
-            }
-        });
+    ViewAlertManager::main().ShowFull(T("STR_UIVIEWALERT_TITLE_UPDATE_VERSION"),
+                                      version.strUpdateNote(), T("STR_UIVIEWALERT_YES"),
+                                      T("STR_UIVIEWALERT_NO"), false, kUpdateKey,
+                                      [](UIViewAlert& alert, bool isYes) {
+                                          if (alert.keyName == kUpdateKey && isYes)
+                                              AppVersion::main().OpenUpdatePage();
+                                      });
 }
 
 bool ShowsAdVideo() {

@@ -2,8 +2,6 @@
 
 #include "engine/base/log.h"
 #include "engine/template/schema.h"
-#include "framework/app/config/config.h"
-#include "framework/app/scene/screen_router.h"
 #include "framework/layout/layouts/lay_out_grid.h"
 #include "framework/ui/view/app_links.h"
 #include "framework/ui/widgets/ui_button.h"
@@ -82,13 +80,7 @@ void UIHomeTopBar::OnCreate() {
     UpdateBtns();
 }
 
-void UIHomeTopBar::OnClickBtnShare() {
-    if (!Config::main().APP_FOR_KIDS()) {
-        home_actions::ShowShare();
-        return;
-    }
-    ScreenRouter::main().ShowParentGate([] { home_actions::ShowShare(); });
-}
+void UIHomeTopBar::OnClickBtnShare() { home_actions::ShowShare(); }
 
 void UIHomeSideBar::OnCreate() {
     UIHomeBar::OnCreate();

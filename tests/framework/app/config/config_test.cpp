@@ -58,6 +58,8 @@ TEST_F(ConfigTest, ListsShareTargetsWithTheirCompanionsThenMailAndSms) {
 
 TEST_F(ConfigTest, AnswersTheChannelAndStoreIdsWithDefaults) {
     WriteAsset("GameData/common/channel.json", "{}");
+    WriteResource("ConfigData/config/config_common.json",
+                  R"({"APP_TYPE": "ZezeRazizez", "SHARE_APP_URL": "https://example.org/zilun"})");
     StartApp();
     Config& config = Config::main();
     EXPECT_EQ(config.channel(), "xiaomi");

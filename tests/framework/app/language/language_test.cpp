@@ -1,6 +1,7 @@
 #include "framework/app/language/language.h"
 
 #include "engine/base/error.h"
+#include "engine/system/application.h"
 #include "support/app_fixture.h"
 #include "support/log_capture.h"
 
@@ -21,6 +22,8 @@ TEST_F(LanguageTest, LooksAKeyUpInItsOwnTableThenTheCommonOne) {
     EXPECT_EQ(main.GetString("STR_NOWHERE"), "[NoDefine]STR_NOWHERE");
     EXPECT_EQ(Language::common().GetString("STR_MAIN_ONLY"), "[NoDefine]STR_MAIN_ONLY");
     EXPECT_EQ(Language::common().GetLanguage(), kEnglish);
+    EXPECT_EQ(Application::main().language(), SystemLanguage::English)
+        << "the plug-in's own views follow the app's language";
 }
 
 TEST_F(LanguageTest, StartsInChineseAndReplacesTheMarker) {

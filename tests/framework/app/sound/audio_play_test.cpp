@@ -6,6 +6,7 @@
 #include "framework/app/settings/common.h"
 #include "framework/app/sound/audio_cache.h"
 #include "support/app_fixture.h"
+#include "support/log_capture.h"
 #include "support/loopback_http.h"
 
 namespace zilun {
@@ -84,10 +85,7 @@ TEST_F(AudioPlayTest, ADamagedClipIsToldOnceAndStaysSilent) {
     AudioPlay& player = StartPlayer();
     auto& music = Object::Create("MusicBgPlay").Add<MusicBgPlay>();
     Common::SetBool("KEY_ENABLE_PLAYSOUND", true);
-    std::vector<std::string> warnings;
-    Log::Redirect([&warnings](LogLevel level, std::string_view line) {
-        if (level != LogLevel::Debug) warnings.emplace_back(line);
-    });
+    LogCapture log;
     const std::vector<std::string> clips = {"PopUp/PopupClose", "PopUp/PopupOpen",
                                             "Game/LetterItemSel"};
     for (int round = 0; round < 2; ++round) {
@@ -97,7 +95,8 @@ TEST_F(AudioPlayTest, ADamagedClipIsToldOnceAndStaysSilent) {
         EXPECT_NO_THROW(music.PlayMusicBg());
     }
     player.PlayBtnSound();  // A sound one still plays beside them.
-    Log::Redirect({});
+    log.Stop();
+    const std::vector<std::string> warnings = log.Lines(LogLevel::Warning);
 
     EXPECT_EQ(player.audioSource->soundsPlaying(), 1);
     EXPECT_FALSE(music.audioSource->isPlaying());
