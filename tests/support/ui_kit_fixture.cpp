@@ -19,8 +19,10 @@ EngineOptions UIKitFixture::EditorOptions(Size screen) {
     return options;
 }
 
-void UIKitFixture::StartScene(Size screen) {
-    StartEngine(EditorOptions(screen));
+void UIKitFixture::StartScene(Size screen, Platform platform) {
+    EngineOptions options = EditorOptions(screen);
+    options.platform = platform;
+    StartEngine(std::move(options));
 
     Object& camera = Object::Create("Main Camera");
     camera.Add<Camera>();

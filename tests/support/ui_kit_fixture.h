@@ -26,7 +26,7 @@ public:
 
 protected:
     /// Starts the engine and builds the scene root on a canvas of the screen's size.
-    void StartScene(Size screen = {1080, 1920});
+    void StartScene(Size screen = {1080, 1920}, Platform platform = Platform::Editor);
 
     AppSceneBase& sceneRoot() const;
     Object& canvas() const;

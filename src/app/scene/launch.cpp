@@ -6,8 +6,10 @@
 #include "app/scene/app_wiring.h"
 #include "engine/audio/sound.h"
 #include "engine/base/json.h"
+#include "engine/base/log.h"
 #include "engine/canvas/canvas.h"
 #include "engine/java/java_registry.h"
+#include "engine/storage/files.h"
 #include "engine/storage/stores.h"
 #include "engine/system/application.h"
 #include "engine/text/font.h"
@@ -55,8 +57,20 @@ HostInfo HostInfoOf(const EngineOptions& options) {
 TexturePtr WindowIcon() {
     // Large enough for any task switcher, and small enough for every window manager to take.
     constexpr int kSide = 256;
-    TexturePtr logo = Texture::FromResource("App/UI/Home/Logo");
-    if (!logo || logo->width() <= 0 || logo->height() <= 0) return nullptr;
+    // Decoded here, not taken from the shared pictures, which give a blank for a file that holds
+    // no picture: a window keeps the system's own icon rather than show a transparent one.
+    const auto file = ResourceStore::main().Find("App/UI/Home/Logo", ResourceKind::Picture);
+    if (!file) return nullptr;
+    const auto bytes = ReadFile(*file);
+    TexturePtr logo =
+        bytes ? Texture::Decode(*bytes, PixelFormat::ARGB32, file->string()) : nullptr;
+    if (!logo) {
+        LOG_WARNING("{}: {}; the window keeps the system's icon", file->string(),
+                    bytes ? Texture::WhyNotAPicture(*bytes) : "the file cannot be read");
+        return nullptr;
+    }
+    // A picture damaged further on is told as it is decoded.
+    if (!logo->DecodeNow()) return nullptr;
     if (logo->width() <= kSide && logo->height() <= kSide) return logo;
     const float scale =
         static_cast<float>(kSide) / static_cast<float>(std::max(logo->width(), logo->height()));

@@ -55,6 +55,11 @@ std::vector<std::string> WhyLevelCannotBeWon(const WordItemInfo& level,
                                                      : level.listLetter;
     };
     std::vector<std::string> why;
+    if (level.listLetter.size() > kMostWheelLetters) {
+        why.push_back(
+            fmt::format("its wheel would hold {} letters, more than the {} that fit on it",
+                        level.listLetter.size(), kMostWheelLetters));
+    }
     for (std::size_t i = 0; i < needed; ++i) {
         const std::string& answer = answers[i];
         if (Trim(answer).empty()) {

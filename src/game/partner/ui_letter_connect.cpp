@@ -122,11 +122,10 @@ void UILetterConnect::PlaceBubble() const {
     for (const Handle<Object>& bar : bars_) {
         if (bar && bar->isActiveInScene()) bars.push_back(bar->transform().worldBounds());
     }
-    if (bars.empty()) return;
     const float unit = std::max(rect.worldScale().x, 1e-6f);  // screen pixels a canvas unit
-    const float screenWidth = static_cast<float>(Screen::main().size().x);
+    const Vec2 screen(Screen::main().size());
     const Vec2 shift =
-        ShiftClearOf(rect.worldBounds(), bars, kClearance * unit, Vec2(0, screenWidth));
+        ShiftClearOf(rect.worldBounds(), bars, kClearance * unit, Rect{0, 0, screen.x, screen.y});
     rect.anchoredPosition += shift / unit;
 }
 

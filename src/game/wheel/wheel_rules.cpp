@@ -74,8 +74,12 @@ bool ClearOfAll(const Rect& box, const std::vector<Rect>& bars, float gap) {
 
 }  // namespace
 
-Vec2 ShiftClearOf(Rect box, const std::vector<Rect>& bars, float gap, Vec2 across) {
-    if (ClearOfAll(box, bars, gap)) return Vec2(0);
+Vec2 ShiftClearOf(Rect box, const std::vector<Rect>& bars, float gap, const Rect& area) {
+    // Over a wheel as tall as the screen, the box would stand above the screen's top.
+    const float down = std::min(0.0f, area.y + area.height - gap - (box.y + box.height));
+    box.y += down;
+    if (ClearOfAll(box, bars, gap)) return {0, down};
+    const Vec2 across(area.x, area.x + area.width);
     std::vector<float> sideways;
     for (const Rect& bar : bars) {
         sideways.push_back(bar.x - gap - (box.x + box.width));  // to its left
@@ -87,14 +91,14 @@ Vec2 ShiftClearOf(Rect box, const std::vector<Rect>& bars, float gap, Vec2 acros
         Rect moved = box;
         moved.x += dx;
         if (moved.x < across.x || moved.x + moved.width > across.y) continue;
-        if (ClearOfAll(moved, bars, gap)) return {dx, 0};
+        if (ClearOfAll(moved, bars, gap)) return {dx, down};
     }
     // No room beside them: under the lowest bar that the box meets.
     float top = box.y + box.height;
     for (const Rect& bar : bars) {
         if (Overlaps(box, bar, gap)) top = std::min(top, bar.y - gap);
     }
-    return {0, top - (box.y + box.height)};
+    return {0, down + top - (box.y + box.height)};
 }
 
 Vec2 BesideDisc(Vec2 corner, float discDiameter, float buttonDiameter, float gap) {

@@ -13,10 +13,11 @@ namespace zilun {
 /// nine tenths of the wheel's smaller side.
 Vec3 WheelSlotPosition(int slot, int count, Vec2 wheelSize, float itemWidth);
 
-/// How far `box` must move to overlap none of `bars` by less than `gap`: sideways, as little as
-/// will do, while it stays within `across` (a left and right edge); else down, under the bars
-/// it would meet. Nothing when it is clear already.
-Vec2 ShiftClearOf(Rect box, const std::vector<Rect>& bars, float gap, Vec2 across);
+/// How far `box` must move to stay `gap` inside the top of `area` and to overlap none of `bars`
+/// by less than `gap`: down below the area's top first, then sideways, as little as will do,
+/// while it stays within the area's width; else down, under the bars it would meet. Nothing
+/// when it is clear already.
+Vec2 ShiftClearOf(Rect box, const std::vector<Rect>& bars, float gap, const Rect& area);
 
 /// Where a round button of `buttonDiameter` sits beside a disc of `discDiameter`, on the
 /// diagonal towards corner (`corner.x`, `corner.y`) of the disc's square (each ±1), with `gap`

@@ -61,6 +61,19 @@ TEST_F(LaunchTest, TheWindowShowsTheEditionsLogo) {
     EXPECT_EQ(WindowIcon(), nullptr);
 }
 
+TEST_F(LaunchTest, ALogoThatIsNoPictureLeavesTheWindowTheSystemsIcon) {
+    // Not a picture at all, and a picture cut short: neither gives a transparent icon.
+    const auto whole = ReadFile(BuiltEdition("idiom") / "resources/App/UI/Home/Logo.png");
+    ASSERT_TRUE(whole);
+    for (const std::string& bytes : {std::string("no picture here"),
+                                     std::string(AsText(*whole).substr(0, whole->size() / 2))}) {
+        WriteResource("App/UI/Home/Logo.png", bytes);
+        StartGame();
+        EXPECT_EQ(WindowIcon(), nullptr) << bytes.size() << " bytes";
+        StopEngine();
+    }
+}
+
 TEST_F(LaunchTest, AFirstRunStoresCoinsSwitchesAndLanguageAndASecondKeepsChanges) {
     StartGame(SystemLanguage::Japanese);
     RunFrames(12);

@@ -56,6 +56,10 @@ TEST(WhyLevelCannotBeWon, NamesEachAnswerThatCanNeverBeFound) {
         // A picture or a poem needs its first answer only; a poem may repeat a line.
         {"a poem", level("Text", {"春风", "春风", "秋月"}, {"春", "风"}), {}},
         {"a picture", level("Image", {"春风"}, {"春"}), {"春风 cannot be drawn on the letters 春"}},
+        // Past eight letters the wheel's tiles overlap and hide one another.
+        {"an answer longer than the wheel holds",
+         level("Image", {"ABCDEFGHI"}, {"A", "B", "C", "D", "E", "F", "G", "H", "I"}),
+         {"its wheel would hold 9 letters, more than the 8 that fit on it"}},
     };
     // Each word after the first on the letters of the first.
     const NextLetters sameLetters = [](int) { return std::vector<std::string>{"A", "C", "T"}; };

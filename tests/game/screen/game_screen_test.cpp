@@ -393,6 +393,7 @@ TEST_P(WheelShapeTest, BubbleAndButtonsStayClearOfTheBarsAndTheWheel) {
     };
     const Object& partner = screen().uiLetterConnect->object();
     const Rect bubble = partner.FindDescendant("Bubble")->transform().worldBounds();
+    EXPECT_LE(bubble.y + bubble.height, static_cast<float>(shape.y)) << "the bubble is on screen";
     for (const char* bar : {"BtnBack", "Title", "GoldBar"}) {
         const Object* object = screen().objTopbar->FindChild(bar);
         EXPECT_FALSE(overlap(bubble, object->transform().worldBounds())) << bar;
@@ -410,7 +411,8 @@ TEST_P(WheelShapeTest, BubbleAndButtonsStayClearOfTheBarsAndTheWheel) {
 INSTANTIATE_TEST_SUITE_P(Shapes, WheelShapeTest,
                          testing::Combine(testing::Values(Size{1080, 1920}, Size{1920, 1080},
                                                           Size{942, 530}, Size{2048, 1536},
-                                                          Size{1242, 2688}),
+                                                          Size{1242, 2688}, Size{2400, 1080},
+                                                          Size{2560, 1080}),
                                           testing::Bool()),
                          ShapeName);
 

@@ -97,7 +97,7 @@ TEST(ShiftClearOf, MovesAsLittleAsClearsTheBarsSidewaysElseDown) {
         {{350, 880, 400, 100}, {0, -90}},  // too wide for the gap: under the bars
     };
     for (const Case& c : cases) {
-        const Vec2 shift = ShiftClearOf(c.box, bars, 10, {0, 1000});
+        const Vec2 shift = ShiftClearOf(c.box, bars, 10, {0, 0, 1000, 1000});
         EXPECT_NEAR(shift.x, c.shift.x, 1e-3) << c.box.x << " " << c.box.width;
         EXPECT_NEAR(shift.y, c.shift.y, 1e-3) << c.box.x << " " << c.box.width;
     }

@@ -6,8 +6,10 @@
 
 namespace zilun {
 
-/// Where pictures come from. Each gives null when there is no picture; bytes that are not a PNG or
-/// JPEG picture are logged as an error that names the file.
+/// Where pictures come from. Each gives null when there is no file. A file that is there but holds
+/// no picture (empty, not PNG or JPEG, or too large) gives a blank texture, in every store, with a
+/// warning, once, that names the file and says why; bytes handed over as they are give null, with
+/// an error that says why.
 class LoadTexture {
 public:
     /// The resource, else the asset, else the plain file.

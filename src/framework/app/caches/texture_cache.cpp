@@ -1,7 +1,5 @@
 #include "framework/app/caches/texture_cache.h"
 
-#include <filesystem>
-
 #include "engine/base/log.h"
 #include "framework/app/caches/load_texture.h"
 #include "framework/app/files/file_util.h"
@@ -12,18 +10,17 @@ namespace zilun {
 TexturePtr TextureCache::Load(const std::string& filepath) {
     if (Common::isBlankString(filepath)) return nullptr;
     if (auto found = dicItem.find(filepath); found != dicItem.end()) return found->second;
+    // A file that holds no picture gives a blank texture, kept like any other, so that it is told
+    // once; only a path with no file gives null, and is tried again next time.
     TexturePtr tex;
-    bool found = true;  // When it is, the loader has said why it gave nothing.
     if (FileUtil::FileIsExistAsset(filepath)) {
         tex = LoadTexture::LoadFromAsset(filepath);
     } else {
         tex = LoadTexture::LoadFromResource(filepath);
-        std::error_code error;
-        found = tex || std::filesystem::is_regular_file(filepath, error);
-        if (!tex && found) tex = LoadTexture::LoadFromFile(filepath);
+        if (!tex) tex = LoadTexture::LoadFromFile(filepath);
     }
     if (!tex) {
-        if (!found) LOG_WARNING("{}: no picture at this path", filepath);
+        LOG_WARNING("{}: no picture at this path", filepath);
         return nullptr;
     }
     dicItem.emplace(filepath, tex);

@@ -14,7 +14,8 @@ namespace zilun {
 /// then plain files. Nothing is evicted.
 class TextureCache : public Singleton<TextureCache> {
 public:
-    /// Null for a blank path and for a path found nowhere (which is not remembered).
+    /// Null for a blank path and for a path found nowhere (which is not remembered); a file that
+    /// holds no picture gives a blank texture, remembered like any other.
     TexturePtr Load(const std::string& filepath);
     /// The picture after `mat`'s pass, cached apart from the plain one.
     TexturePtr Load(const std::string& filepath, const Material& mat);

@@ -5,6 +5,7 @@
 #include "engine/canvas/image.h"
 #include "engine/graphics/material.h"
 #include "engine/storage/files.h"
+#include "engine/system/screen.h"
 #include "engine/template/schema.h"
 #include "engine/world/sprite_renderer.h"
 #include "framework/app/caches/load_texture.h"
@@ -74,20 +75,21 @@ TexturePtr TextureUtil::LoadDownloadedPicture(const Bytes& data, Vec2 place,
                                               const std::string& source) {
     TexturePtr tex = Texture::Decode(data, PixelFormat::ARGB32, source);
     if (!tex) {
-        LOG_WARNING("{}: not a PNG or JPEG picture", source);
+        LOG_WARNING("{}: {}", source, Texture::WhyNotAPicture(data));
         return nullptr;
     }
-    const Vec2 size(static_cast<float>(tex->width()), static_cast<float>(tex->height()));
-    if (place.x <= 0 || place.y <= 0 || size.x > place.x * kMostTimesItsPlace ||
-        size.y > place.y * kMostTimesItsPlace) {
-        LOG_WARNING("{}: a {}x{} picture is refused for a place of {}x{}", source, tex->width(),
-                    tex->height(), place.x, place.y);
-        return nullptr;
-    }
-    // On the screen the place may be larger than in canvas units; it is never drawn smaller.
+    // Weighed, and shrunk, against the place in the screen's pixels, which may be more than its
+    // canvas units (a tablet's); it is never drawn smaller than its units.
     Vec2 shown = place;
     if (const Handle<AppSceneBase>& root = AppSceneBase::main(); root) {
         shown = glm::max(shown, Common::CanvasToScreenSize(root->sizeCanvas, place));
+    }
+    const Vec2 size(static_cast<float>(tex->width()), static_cast<float>(tex->height()));
+    if (place.x <= 0 || place.y <= 0 || size.x > shown.x * kMostTimesItsPlace ||
+        size.y > shown.y * kMostTimesItsPlace) {
+        LOG_WARNING("{}: a {}x{} picture is refused for a place of {}x{} pixels", source,
+                    tex->width(), tex->height(), shown.x, shown.y);
+        return nullptr;
     }
     const int k = WholeShrink(tex->size(), std::min(size.x / shown.x, size.y / shown.y));
     if (k > 1) tex = tex->Resized(tex->size() / k);
@@ -230,8 +232,13 @@ void TextureUtil::UpdateImageTextureWeb(Image& image, const std::string& url,
 }
 
 void TextureUtil::OnHttpRequestFinished(bool isSprite, const WebResponse& response) const {
+    // An image's place is its rectangle; a sprite's in the world is at most the whole screen.
+    const Screen& screen = Screen::main();
+    Vec2 place(static_cast<float>(screen.width()), static_cast<float>(screen.height()));
+    if (const Handle<AppSceneBase>& root = AppSceneBase::main(); root) place = root->sizeCanvas;
+    if (!isSprite && imageHttp) place = imageHttp->transform().size();
     TexturePtr tex =
-        response.body.empty() ? nullptr : LoadTexture::LoadFromData(response.body, response.url);
+        response.body.empty() ? nullptr : LoadDownloadedPicture(response.body, place, response.url);
     if (isSprite) {
         OnGetSpriteDidFinish(response.ok(), tex, false, response.url);
     } else {

@@ -39,14 +39,15 @@ public:
     /// JPEG at quality 75 when the extension is exactly "jpg", PNG for any other. Folders are not
     /// made.
     static void SaveTextureToFile(const Texture& tex, const std::string& filepath);
-    /// How many times its place a downloaded picture may be on a side: a 1024-pixel icon for a
-    /// place of 176 units passes, one that claims thousands of pixels does not.
+    /// How many times its place on the screen a downloaded picture may be on a side: a 1024-pixel
+    /// icon for a place of 176 pixels passes, one that claims thousands of pixels does not.
     static constexpr float kMostTimesItsPlace = 6;
     /// A downloaded picture for a place of `place` canvas units, or null. Only its header is read
     /// before it is weighed: bytes that are no picture, and a picture more than kMostTimesItsPlace
-    /// times its place on a side, are refused without decoding anything. One that passes is
-    /// decoded at once, straight at the smallest whole fraction of its size that still covers
-    /// its place on the screen; one that proves damaged gives null too.
+    /// times its place in the screen's pixels on a side, are refused without decoding anything,
+    /// with a warning that says why. One that passes is decoded at once, straight at the smallest
+    /// whole fraction of its size that still covers its place on the screen; one that proves
+    /// damaged gives null too. The web roads decode what they download here as well.
     static TexturePtr LoadDownloadedPicture(const Bytes& data, Vec2 place,
                                             const std::string& source);
     /// Corners rounded with a radius of `value` times the shorter side.

@@ -77,7 +77,8 @@ TEST_F(ImageResTest, CachesPicturesAndTemplatesByPathAndForgetsMisses) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(textures.Load("GameRes/pic.png"), first);
     EXPECT_EQ(textures.Load(" "), nullptr);
-    EXPECT_EQ(textures.Load("GameRes/broken.png"), nullptr);
+    EXPECT_NE(textures.Load("GameRes/broken.png"), nullptr) << "drawn blank";
+    EXPECT_TRUE(textures.IsInCache("GameRes/broken.png"));
     EXPECT_EQ(textures.Load("GameRes/none.png"), nullptr);
     EXPECT_FALSE(textures.IsInCache("GameRes/none.png"));
     WriteResource("GameRes/both.png", AsText(Texture::Create({1, 1})->EncodePng()));

@@ -121,7 +121,7 @@ TEST_F(TextureCacheTest, AFileThatHoldsNoPictureIsToldWhyAndDrawnBlank) {
         told.push_back(log.Lines(LogLevel::Warning));
     }
     LogCapture log;
-    EXPECT_EQ(TextureCache::main().Load("GameRes/image/place/empty.png"), nullptr);
+    EXPECT_NE(TextureCache::main().Load("GameRes/image/place/empty.png"), nullptr);
     EXPECT_EQ(TextureCache::main().Load("Pictures/none"), nullptr);
     const std::vector<std::string> lines = log.Lines(LogLevel::Warning);
 
@@ -134,7 +134,7 @@ TEST_F(TextureCacheTest, AFileThatHoldsNoPictureIsToldWhyAndDrawnBlank) {
         }
     }
     ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
-    EXPECT_EQ(lines[0], "GameRes/image/place/empty.png: the file is empty");
+    EXPECT_EQ(lines[0], "GameRes/image/place/empty.png: the file is empty; it is drawn blank");
     EXPECT_EQ(lines[1], "Pictures/none: no picture at this path");
 }
 
