@@ -3,6 +3,6 @@
 # building and playing need is installed and built; ./test.sh adds the developers' tools and the
 # tests. Paths among the options are read from the caller's folder, as the game itself reads them.
 set -euo pipefail
-root=$(dirname "$0")
+root=$(dirname "$(readlink -f "$0")")
 "$root/scripts/build.sh" --no-tools
 exec "$root/build/bin/zilun" "$@"

@@ -2,6 +2,6 @@
 # Builds everything, then runs the tests (options go to ctest). It installs the developers' tools
 # as well, which the checks of a commit use after it.
 set -euo pipefail
-cd "$(dirname "$0")"
+cd "$(dirname "$(readlink -f "$0")")"
 scripts/build.sh
 ctest --preset release -j "$(nproc)" "$@"

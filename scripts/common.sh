@@ -11,8 +11,8 @@ need() {
 }
 
 # Whether FOLDER holds a CMake cache made in another place (the checkout was moved or renamed),
-# which CMake refuses; says so. Configuring with --fresh then keeps what the folder built and
-# rebuilds what names the old place.
+# which CMake refuses; says so. Configuring with --fresh then starts the cache anew; since every
+# compile command names the old place, everything is compiled again (ccache makes that quicker).
 #   made_elsewhere FOLDER
 made_elsewhere() {
     local folder=$1 made

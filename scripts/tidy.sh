@@ -38,24 +38,39 @@ changed_sources() {
     for path in "${paths[@]}"; do
         case $path in
             *.cpp) echo "$path" ;;
-            # Headers are included by their path below src/ or tests/.
-            *.h) (cd "$root" && grep -rlF --include='*.cpp' "#include \"${path#*/}\"" src tests) ;;
+            # Headers are included by their path below src/ or tests/; one that no source
+            # includes (grep's status 1) adds nothing, and the paths after it still count.
+            *.h)
+                (cd "$root" && grep -rlF --include='*.cpp' "#include \"${path#*/}\"" src tests) ||
+                    (($? == 1))
+                ;;
         esac
     done | sort -u
 }
 
-if [[ -n $branch ]]; then
-    mapfile -t files < <(changed_sources | python3 -c '
+# Regular expressions for run-clang-tidy that match exactly the given paths below the root.
+as_patterns() {
+    python3 -c '
 import re, sys
 for path in sys.stdin.read().splitlines():
-    print("^" + re.escape(sys.argv[1] + "/" + path) + "$")' "$root")
+    print("^" + re.escape(sys.argv[1] + "/" + path) + "$")' "$root"
+}
+
+if [[ -n $branch ]]; then
+    # Taken whole before it is used, so that a failure to list the change stops the check.
+    sources=$(changed_sources)
+    mapfile -t files < <(as_patterns <<<"$sources" | sed '/^\^\$$/d')
     if ((${#files[@]} == 0)); then
         echo "tidy.sh: the change touches no C++ source"
         exit 0
     fi
     echo "tidy.sh: ${#files[@]} sources"
 else
-    files=("${@:-"$root/(src|tests)/"}")
+    if (($#)); then
+        files=("$@")
+    else
+        files=("$(python3 -c 'import re, sys; print(re.escape(sys.argv[1]))' "$root")/(src|tests)/")
+    fi
 fi
 
 if [[ ! -f $build/compile_commands.json ]]; then
@@ -71,7 +86,8 @@ run-clang-tidy -quiet -j "$jobs" -p "$build" -extra-arg=-Wno-unknown-warning-opt
 
 # run-clang-tidy colours its output; the colours go before the findings are picked out.
 # Only the tree's own files count: the analyzer also follows paths into the system's headers.
-findings=$(sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E "^$root/.*: (warning|error): " | sort -u || true)
+findings=$(sed 's/\x1b\[[0-9;]*m//g' "$log" |
+    awk -v root="$root/" 'index($0, root) == 1 && /: (warning|error): /' | sort -u)
 if [[ -n $findings ]]; then
     echo "$findings"
     echo "tidy.sh: $(wc -l <<<"$findings") findings"

@@ -53,7 +53,8 @@ class CheckoutTest(unittest.TestCase):
     def test_run_reads_the_games_paths_from_the_callers_folder(self):
         caller = self.top / "elsewhere"
         caller.mkdir()
-        for script in (self.checkout / "run.sh", "../zilun/run.sh"):
+        (caller / "play").symlink_to(self.checkout / "run.sh")
+        for script in (self.checkout / "run.sh", "../zilun/run.sh", "./play"):
             with self.subTest(script=str(script)):
                 result = run([str(script), "--data", "save", "--assets", "my assets"], caller)
                 self.assertEqual(result.returncode, 0, result.stderr)
@@ -138,6 +139,68 @@ class MissingToolTest(unittest.TestCase):
                 self.assertIn(f"{missing[0]} is missing: it comes with the Debian package "
                               f"{package}, which ./test.sh installs", result.stderr)
                 self.assertNotIn("Traceback", result.stderr)
+
+
+class TidyChangeTest(unittest.TestCase):
+    """scripts/tidy.sh -c in a small repository of its own, with clang-tidy played by a stand-in
+    that writes down the files it is given and finds one thing in the first."""
+
+    STAND_IN = """#!/bin/sh
+for argument in "$@"; do
+    case $argument in -*) ;; *) echo "$argument" >> "$TIDY_FILES" ;; esac
+done
+echo "$TIDY_ROOT/src/game/one.cpp:1:1: warning: a finding [stand-in]"
+"""
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        # A name a regular expression would read otherwise.
+        self.root = Path(self.folder.name) / "c++ (work)" / "zilun"
+        for script in ("scripts/tidy.sh", "scripts/common.sh"):
+            (self.root / script).parent.mkdir(parents=True, exist_ok=True)
+            shutil.copy2(SOURCE / script, self.root / script)
+        (self.root / "build").mkdir()
+        (self.root / "build/compile_commands.json").write_text("[]", encoding="utf-8")
+        self.bin = Path(self.folder.name) / "bin"
+        self.bin.mkdir()
+        for name in ("run-clang-tidy", "clang-tidy"):
+            (self.bin / name).write_text(self.STAND_IN, encoding="utf-8")
+            (self.bin / name).chmod(0o755)
+        self.git("init", "-q", "-b", "main")
+        self.write("src/game/one.cpp", "int one;\n")
+        self.write("src/game/two.cpp", "int two;\n")
+        self.write("tests/support/fixture.cpp", "int fixture;\n")
+        self.git("add", "-A")
+        self.git("commit", "-qm", "base")
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def git(self, *arguments):
+        run(["git", "-c", "user.name=t", "-c", "user.email=t@t", *arguments], self.root)
+
+    def write(self, relative, text):
+        (self.root / relative).parent.mkdir(parents=True, exist_ok=True)
+        (self.root / relative).write_text(text, encoding="utf-8")
+
+    def test_a_change_is_checked_whole_and_its_findings_counted(self):
+        self.git("checkout", "-qb", "work")
+        # A header that no source includes comes before the sources in the list of the change.
+        self.write("src/engine/alone.h", "#pragma once\n")
+        self.write("src/game/one.cpp", "int one = 1;\n")
+        self.write("src/game/two.cpp", "int two = 2;\n")
+        self.git("add", "-A")
+        self.git("commit", "-qm", "work")
+        listed = Path(self.folder.name) / "files"
+        environment = dict(os.environ, PATH=f"{self.bin}{os.pathsep}{os.environ['PATH']}",
+                           TIDY_FILES=str(listed), TIDY_ROOT=str(self.root))
+        result = run(["scripts/tidy.sh", "-c", "main"], self.root, env=environment)
+        self.assertIn("tidy.sh: 2 sources", result.stdout, result.stderr)
+        given = listed.read_text(encoding="utf-8")
+        for source in ("game/one", "game/two"):
+            self.assertIn(source, given)
+        self.assertEqual(result.returncode, 1, result.stdout)
+        self.assertIn("tidy.sh: 1 findings", result.stdout)
 
 
 if __name__ == "__main__":

@@ -29,6 +29,9 @@ public:
 
     /// The code every write gets from now on; SQLITE_OK lets them through again.
     void Refuse(int code) { refusal_ = code; }
+    /// Whether every lock is busy from now on, as while another copy holds the file exclusively
+    /// (which a real one cannot do while this process has the file open).
+    void HoldElsewhere(bool held) { held_ = held; }
 
 private:
     struct File {
@@ -103,7 +106,11 @@ private:
     static int FileSize(sqlite3_file* f, sqlite3_int64* size) {
         return Real(f)->pMethods->xFileSize(Real(f), size);
     }
-    static int Lock(sqlite3_file* f, int level) { return Real(f)->pMethods->xLock(Real(f), level); }
+    static bool Held(sqlite3_file* f) { return Of(f).disk->held_; }
+    static int Lock(sqlite3_file* f, int level) {
+        if (Held(f)) return SQLITE_BUSY;
+        return Real(f)->pMethods->xLock(Real(f), level);
+    }
     static int Unlock(sqlite3_file* f, int level) {
         return Real(f)->pMethods->xUnlock(Real(f), level);
     }
@@ -121,6 +128,7 @@ private:
         return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, out);
     }
     static int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
+        if (Held(f) && (flags & SQLITE_SHM_LOCK)) return SQLITE_BUSY;
         return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
     }
     static void ShmBarrier(sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); }
@@ -138,6 +146,7 @@ private:
     sqlite3_vfs vfs_{};
     sqlite3_io_methods methods_{};
     int refusal_ = SQLITE_OK;
+    bool held_ = false;
 };
 
 }  // namespace zilun

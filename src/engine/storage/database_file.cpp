@@ -37,7 +37,8 @@ StorageFault FaultOf(int code) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB: return StorageFault::Damaged;
         case SQLITE_BUSY:
-        case SQLITE_LOCKED: return StorageFault::Busy;
+        case SQLITE_LOCKED:
+        case SQLITE_PROTOCOL: return StorageFault::Busy;
         default: return StorageFault::BadContent;
     }
 }
@@ -59,8 +60,6 @@ sqlite3* OpenDatabase(const Path& path) {
 }
 
 bool IsDamageCode(int code) { return FaultOf(code) == StorageFault::Damaged; }
-
-bool IsRefusedWriteCode(int code) { return FaultOf(code) == StorageFault::RefusedWrite; }
 
 int QuickCheck(sqlite3* db) {
     sqlite3_stmt* check = nullptr;

@@ -21,7 +21,8 @@ namespace zilun {
 /// - `SQLITE_CANTOPEN`: the file or its journal cannot be made or opened, as in a folder that
 ///   takes no new file: a refused write too.
 /// - `SQLITE_CORRUPT`, `SQLITE_NOTADB`: damage.
-/// - `SQLITE_BUSY`, `SQLITE_LOCKED`: another connection holds the file.
+/// - `SQLITE_BUSY`, `SQLITE_LOCKED`: another connection holds the file. `SQLITE_PROTOCOL` too: the
+///   log's locks stayed busy through every retry.
 /// - Anything else: bad content.
 StorageFault FaultOf(int code);
 
@@ -37,9 +38,6 @@ sqlite3* OpenDatabase(const Path& path);
 
 /// Whether an SQLite result code says that the bytes of a file make no sense as a database.
 bool IsDamageCode(int code);
-
-/// Whether an SQLite result code says that the disk refused a write (see `FaultOf`).
-bool IsRefusedWriteCode(int code);
 
 /// SQLite's quick check of every page: SQLITE_OK when it finds nothing wrong, SQLITE_CORRUPT when
 /// it finds damage, else the code of what stopped it (a locked or unreadable file is no damage).

@@ -49,8 +49,11 @@ struct Preferences::Database {
     std::string name;
     int failure = SQLITE_OK;  ///< The code of the call that failed.
     bool inMemory = false;
+    bool waits = true;
+    bool readOnly = false;  ///< Opened by the road that writes nothing.
 
-    explicit Database(const std::string& file) : name(file) {
+    /// `wait`: whether a statement waits for another copy that holds the file, or fails at once.
+    Database(const std::string& file, bool wait) : name(file), waits(wait) {
         try {
             Open();
         } catch (...) {
@@ -58,7 +61,7 @@ struct Preferences::Database {
             throw;
         }
     }
-    Database(const std::string& file, ToRead) : name(file) {
+    Database(const std::string& file, ToRead, bool wait) : name(file), waits(wait), readOnly(true) {
         try {
             OpenToRead();
         } catch (...) {
@@ -68,10 +71,16 @@ struct Preferences::Database {
     }
     ~Database() { Close(); }
 
+    static std::unique_ptr<Database> InMemory() {
+        auto memory = std::make_unique<Database>(":memory:", true);
+        memory->inMemory = true;
+        return memory;
+    }
+
     void Open() {
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
         if (sqlite3_open_v2(name.c_str(), &connection, flags, nullptr) != SQLITE_OK) Fail("open");
-        WaitWhenBusy(connection);
+        Wait(waits);
         // Write-ahead logging with a sync at each commit: a write that has returned is on disk.
         Execute("PRAGMA journal_mode=WAL");
         Execute("PRAGMA synchronous=FULL");
@@ -107,7 +116,7 @@ struct Preferences::Database {
         const std::string uri = "file:" + Escaped(name) + "?" + parameter;
         const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
         if (sqlite3_open_v2(uri.c_str(), &connection, flags, nullptr) != SQLITE_OK) Fail("open");
-        WaitWhenBusy(connection);
+        Wait(waits);
         CheckIntegrity();
     }
 
@@ -116,35 +125,49 @@ struct Preferences::Database {
     void OpenAlone() {
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
         if (sqlite3_open_v2(name.c_str(), &connection, flags, nullptr) != SQLITE_OK) Fail("open");
-        WaitWhenBusy(connection);
+        Wait(waits);
         sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         Execute("PRAGMA query_only=1");
         Execute("PRAGMA locking_mode=EXCLUSIVE");
         CheckIntegrity();
     }
 
-    /// Takes every value of `source` into this database.
-    void CopyFrom(const Database& source) {
-        sqlite3_backup* backup = sqlite3_backup_init(connection, "main", source.connection, "main");
-        if (!backup) Fail("copy");
-        const int step = sqlite3_backup_step(backup, -1);
-        sqlite3_backup_finish(backup);
-        if (step != SQLITE_DONE) {
-            failure = step;
-            Fail("copy");
+    void Wait(bool wait) const {
+        if (wait) {
+            WaitWhenBusy(connection);
+        } else {
+            sqlite3_busy_timeout(connection, 0);
         }
-        Execute(kCreateTable);
-        PrepareStatements();
     }
 
-    /// Writes the values of `keys` in `source` here, all or none; the code of what stopped it.
-    int CopyKeys(Database& source, const std::set<std::string>& keys) const {
+    /// Takes every value of `source` into this database, without waiting for another copy that
+    /// holds it; false, and nothing taken, when it cannot be read.
+    bool CopyFrom(const Database& source) {
+        source.Wait(false);
+        sqlite3_backup* backup = sqlite3_backup_init(connection, "main", source.connection, "main");
+        const int step = backup ? sqlite3_backup_step(backup, -1) : SQLITE_NOMEM;
+        if (backup) sqlite3_backup_finish(backup);
+        source.Wait(source.waits);
+        // A copy that failed took back what it had written.
+        Execute(kCreateTable);
+        PrepareStatements();
+        return step == SQLITE_DONE;
+    }
+
+    /// Writes here, all or none, the value that `write` gives each key of `keys` from what this
+    /// file holds for it now (none: the key is left as it is); the code of what stopped it.
+    template <class Keys, class WriteOf>
+    int CopyKeys(const Keys& keys, const WriteOf& write) {
         int code = sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        for (auto key = keys.begin(); code == SQLITE_OK && key != keys.end(); ++key) {
-            if (const auto value = source.Read(*key)) {
-                code = Upsert(*key, *value);
-                if (code == SQLITE_DONE) code = SQLITE_OK;
+        try {
+            for (auto key = keys.begin(); code == SQLITE_OK && key != keys.end(); ++key) {
+                if (const auto value = write(key->first, Read(key->first))) {
+                    code = Upsert(key->first, *value);
+                    if (code == SQLITE_DONE) code = SQLITE_OK;
+                }
             }
+        } catch (const StorageError&) {
+            code = failure;
         }
         if (code == SQLITE_OK) code = sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -251,14 +274,42 @@ struct Preferences::Database {
     }
 };
 
+namespace {
+
+/// What one copy's count became after `before` and `mine`, added to the file's value `now`.
+int Added(int now, int before, int mine) {
+    const auto sum = std::int64_t{now} + mine - before;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 Preferences::Preferences() = default;
-Preferences::~Preferences() = default;
+
+Preferences::~Preferences() {
+    if (pending_.empty() || writeBack_ == WriteBackMode::None) return;
+    // The end of the run is the last chance: it waits for another copy as any write does.
+    try {
+        WriteBack(true);
+    } catch (const std::exception& error) {
+        LOG_ERROR("what changed in memory since the preferences could not be written is lost: {}",
+                  error.what());
+        return;
+    }
+    // A refusal was said when it came; a busy file was not, and is now.
+    if (!pending_.empty() && !refused_) {
+        LOG_ERROR(
+            "another copy of the game still holds the preferences {}: what changed since "
+            "is lost",
+            file_.string());
+    }
+}
 
 void Preferences::Init() {
     const Path folder = Application::main().options().dataFolder;
     if (folder.empty()) {
-        database_ = std::make_unique<Database>(":memory:");
-        database_->inMemory = true;
+        database_ = Database::InMemory();
         return;
     }
     file_ = folder / kFileName;
@@ -272,40 +323,43 @@ void Preferences::Init() {
         try {
             SetAsideDamaged(fmt::format("{}: the preferences file is empty", file_.string()));
         } catch (const Error& refused) {
-            return KeepInMemory(nullptr, refused.what());
+            return KeepInMemory(nullptr, StorageFault::RefusedWrite, refused.what());
         }
     }
     try {
-        database_ = OpenMakingNoEmptyFile(file_);
+        database_ = OpenMakingNoEmptyFile(file_, true);
         // A file that may be read but not written opens all the same.
         if (sqlite3_db_readonly(database_->connection, "main") == 1) {
-            KeepInMemory(database_.get(), "attempt to write a readonly database");
+            KeepInMemory(std::move(database_), StorageFault::RefusedWrite,
+                         "attempt to write a readonly database");
         }
         return;
     } catch (const StorageError& error) {
         // Only bytes that make no sense are damage; a file out of reach, or one that another
         // copy holds past the wait, is read as far as it can be and left alone.
         if (error.fault() != StorageFault::Damaged) {
-            return KeepInMemory(ReadableCopy().get(), error.what());
+            return KeepInMemory(ReadableCopy(error.fault() != StorageFault::Busy), error.fault(),
+                                error.what());
         }
         try {
             SetAsideDamaged(error.what());
         } catch (const Error& refused) {
-            return KeepInMemory(nullptr, refused.what());
+            return KeepInMemory(nullptr, StorageFault::RefusedWrite, refused.what());
         }
     }
     try {
-        database_ = OpenMakingNoEmptyFile(file_);
-    } catch (const Error& error) {
-        KeepInMemory(nullptr, error.what());
+        database_ = OpenMakingNoEmptyFile(file_, true);
+    } catch (const StorageError& error) {
+        KeepInMemory(nullptr, error.fault(), error.what());
     }
 }
 
-std::unique_ptr<Preferences::Database> Preferences::OpenMakingNoEmptyFile(const Path& file) {
+std::unique_ptr<Preferences::Database> Preferences::OpenMakingNoEmptyFile(const Path& file,
+                                                                          bool wait) {
     std::error_code error;
     const bool existed = std::filesystem::exists(file, error);
     try {
-        return std::make_unique<Database>(file.string());
+        return std::make_unique<Database>(file.string(), wait);
     } catch (const StorageError& refused) {
         if (!existed && refused.fault() == StorageFault::RefusedWrite) {
             // The shared memory never holds a value; the file and its log only when not empty.
@@ -318,9 +372,9 @@ std::unique_ptr<Preferences::Database> Preferences::OpenMakingNoEmptyFile(const 
     }
 }
 
-std::unique_ptr<Preferences::Database> Preferences::ReadableCopy() const {
+std::unique_ptr<Preferences::Database> Preferences::ReadableCopy(bool wait) const {
     try {
-        return std::make_unique<Database>(file_.string(), Database::ToRead{});
+        return std::make_unique<Database>(file_.string(), Database::ToRead{}, wait);
     } catch (const Error&) {
         return nullptr;
     }
@@ -332,17 +386,39 @@ void Preferences::SetAsideDamaged(std::string_view problem) {
                 aside.string());
 }
 
-void Preferences::KeepInMemory(const Database* stored, std::string_view reason) {
-    auto memory = std::make_unique<Database>(":memory:");
-    memory->inMemory = true;
-    if (stored) memory->CopyFrom(*stored);
-    database_ = std::move(memory);
+void Preferences::KeepInMemory(std::unique_ptr<Database> stored, StorageFault fault,
+                               std::string_view reason) {
+    // The file as it can be read now, without waiting again for a copy that holds it: through
+    // the open connection, else through one that writes nothing; else the memory starts empty,
+    // and what it lacks is read from the file as before.
+    database_ = Database::InMemory();
+    bool copied = stored && database_->CopyFrom(*stored);
+    if (stored && !copied) {
+        if (const auto readable = ReadableCopy(false)) copied = database_->CopyFrom(*readable);
+    }
+    // The road that writes nothing may hold the file for this connection alone: never kept.
+    if (stored && !copied && !stored->readOnly) behind_ = std::move(stored);
     // Values written over none of the stored ones (first-run defaults, say) must never reach a
     // file that holds the player's own: only a copy of the file, or a file yet to be, is written
     // back.
     std::error_code unknown;
-    writeBack_ = stored || !std::filesystem::exists(file_, unknown);
-    const Path folder = Application::main().options().dataFolder;
+    if (copied || behind_) {
+        writeBack_ = WriteBackMode::Keys;
+    } else if (!std::filesystem::exists(file_, unknown)) {
+        writeBack_ = WriteBackMode::IntoNewFile;
+    } else {
+        writeBack_ = WriteBackMode::None;
+    }
+    const Path folder = file_.parent_path();
+    refused_ = fault != StorageFault::Busy;
+    if (!refused_) {
+        // The next write that the file takes saves what changed: nothing the player need know.
+        LOG_WARNING(
+            "another copy of the game holds the preferences {}: {}; what changes is kept in "
+            "memory until the file takes a write again",
+            file_.string(), reason);
+        return;
+    }
     LOG_ERROR(
         "the player's folder {} cannot be written: {}; the game goes on, but what changes from "
         "now on lasts only until it ends, or until the folder takes writes again",
@@ -350,26 +426,61 @@ void Preferences::KeepInMemory(const Database* stored, std::string_view reason) 
     ReportRefusedWrite();
 }
 
-void Preferences::WriteBack() {
+void Preferences::WriteBack(bool wait, const std::string* latest,
+                            const std::optional<Value>& previous) {
+    // A file made here is made under the folder's hold, so that another copy that starts at
+    // that moment never finds it empty; one that another copy made meanwhile is its own.
+    std::optional<FolderHold> hold;
+    std::error_code unknown;
+    bool intoOthers = false;
+    if (writeBack_ == WriteBackMode::IntoNewFile) {
+        hold.emplace(file_.parent_path());
+        intoOthers = std::filesystem::exists(file_, unknown);
+    }
     std::unique_ptr<Database> stored;
     try {
-        stored = OpenMakingNoEmptyFile(file_);
+        stored = OpenMakingNoEmptyFile(file_, wait);
     } catch (const Error& still) {
         LOG_DEBUG("the preferences stay in memory: {}", still.what());
         return;
     }
     if (sqlite3_db_readonly(stored->connection, "main") == 1) return;
-    // Only the keys changed since: another copy of the game may have written the others.
-    if (stored->CopyKeys(*database_, pending_) != SQLITE_OK) return;
+    // Only the keys changed since: another copy of the game may have written the others. A
+    // count adds what this copy added to what the other counted meanwhile.
+    const auto writeOf = [&](const std::string& key,
+                             const std::optional<Value>& now) -> std::optional<Value> {
+        const bool last = latest && key == *latest;
+        if (intoOthers && now && !last) return std::nullopt;
+        auto mine = database_->Read(key);
+        if (!mine) return std::nullopt;
+        const Pending& pending = pending_.at(key);
+        // Into another copy's file only the change the last write made counts.
+        const bool beforeKnown = intoOthers || pending.beforeKnown;
+        const std::optional<Value>& was = intoOthers ? previous : pending.before;
+        const int* nowCount = now ? std::get_if<int>(&*now) : nullptr;
+        const int* myCount = std::get_if<int>(&*mine);
+        if (counts_.contains(key) && beforeKnown && nowCount && myCount) {
+            const int* before = was ? std::get_if<int>(&*was) : nullptr;
+            return Added(*nowCount, before ? *before : 0, *myCount);
+        }
+        return mine;
+    };
+    if (stored->CopyKeys(pending_, writeOf) != SQLITE_OK) return;
+    stored->waits = true;
+    stored->Wait(true);
     database_ = std::move(stored);
+    behind_.reset();
     pending_.clear();
-    LOG_DEBUG("the player's folder {} takes writes again; what changed meanwhile is kept",
-              file_.parent_path().string());
-    ReportWritesKept();
+    writeBack_ = WriteBackMode::None;
+    LOG_DEBUG("the preferences {} take writes again; what changed meanwhile is kept",
+              file_.string());
+    if (refused_) ReportWritesKept();
 }
 
 std::optional<Preferences::Value> Preferences::Find(const std::string& key) const {
-    return database_->Read(key);
+    auto value = database_->Read(key);
+    if (!value && behind_ && !pending_.contains(key)) value = behind_->Read(key);
+    return value;
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) const {
@@ -387,24 +498,42 @@ void Preferences::SetInt(const std::string& key, int value) { Write(key, value);
 
 void Preferences::SetString(const std::string& key, const std::string& value) { Write(key, value); }
 
+void Preferences::SetCount(const std::string& key, int value) {
+    counts_.insert(key);
+    Write(key, value);
+}
+
 void Preferences::Write(const std::string& key, const Value& value) {
-    const int code = database_->Upsert(key, value);
-    const bool keptInMemory = database_->inMemory && writeBack_;
-    if (code == SQLITE_DONE) {
-        if (keptInMemory) {
-            pending_.insert(key);
-            WriteBack();
-        }
+    if (database_->inMemory) {
+        const auto previous =
+            writeBack_ == WriteBackMode::IntoNewFile ? database_->Read(key) : std::nullopt;
+        WriteInMemory(key, value);
+        if (writeBack_ != WriteBackMode::None) WriteBack(false, &key, previous);
         return;
     }
+    const int code = database_->Upsert(key, value);
+    if (code == SQLITE_DONE) return;
     const StorageFault fault = FaultOf(code);
-    if (database_->inMemory || (fault != StorageFault::RefusedWrite && fault != StorageFault::Busy))
+    if (fault != StorageFault::RefusedWrite && fault != StorageFault::Busy) {
         database_->Fail("write");
+    }
     // The failed write changed nothing stored, so the file still holds what the game has shown;
-    // the value is kept in memory and written back with the next write that the file takes.
-    KeepInMemory(database_.get(), sqlite3_errstr(code));
+    // the value is kept in memory and written back with a later write that the file takes.
+    KeepInMemory(std::move(database_), fault, sqlite3_errstr(code));
+    WriteInMemory(key, value);
+}
+
+void Preferences::WriteInMemory(const std::string& key, const Value& value) {
+    if (writeBack_ != WriteBackMode::None && !pending_.contains(key)) {
+        Pending pending;
+        try {
+            pending.before = Find(key);
+        } catch (const StorageError&) {
+            pending.beforeKnown = false;  // another copy holds the file still
+        }
+        pending_.emplace(key, std::move(pending));
+    }
     if (database_->Upsert(key, value) != SQLITE_DONE) database_->Fail("write");
-    pending_.insert(key);
 }
 
 }  // namespace zilun

@@ -4,6 +4,7 @@
 #include "engine/base/error.h"
 #include "engine/base/utf8.h"
 #include "engine/template/schema.h"
+#include "framework/app/language/language.h"
 
 namespace zilun {
 
@@ -20,12 +21,24 @@ void UICellWord::Clear() {
     listItem.clear();
 }
 
+namespace {
+
+/// A how-to-play row, spelled with the letters of the page's sample wheel so that each edition and
+/// language shows its own kind: row 0 the two that the wheel's line joins, row 1 all three.
+std::string SampleWord(int index) {
+    std::string word;
+    for (int k = 0; k <= (index == 0 ? 1 : 2); ++k) {
+        word += Language::main().GetString("STRING_HOWTOPLAY_LETTER" + std::to_string(k));
+    }
+    return word;
+}
+
+}  // namespace
+
 void UICellWord::UpdateItem(bool isHowToPlay) {
     std::string word;
-    if (isHowToPlay && index == 0) {
-        word = "SO";
-    } else if (isHowToPlay && index == 1) {
-        word = "SOL";
+    if (isHowToPlay && (index == 0 || index == 1)) {
+        word = SampleWord(index);
     } else if (const WordItemInfoPtr info = GameLevelParse::main().GetItemInfo()) {
         if (index >= 0 && static_cast<std::size_t>(index) < info->listAnswer.size()) {
             word = info->listAnswer[static_cast<std::size_t>(index)];

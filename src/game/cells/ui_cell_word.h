@@ -13,7 +13,8 @@ class UICellWord : public UIView {
 public:
     /// The row's own layout component places the cells.
     void LayOut() override;
-    /// Builds the cells of answer `index`. The how-to-play page shows two fixed rows instead.
+    /// Builds the cells of answer `index`. The how-to-play page shows two sample rows instead, an
+    /// open one and a locked one, of the letters on its sample wheel.
     void UpdateItem(bool isHowToPlay);
     UILetterItem& GetItem(int idx) const;
     int count() const { return static_cast<int>(listItem.size()); }

@@ -42,6 +42,38 @@ void Send(const char* method, const std::string& text) {
 
 // Banner: a strip at the bottom, above the navigation bar, as tall as a phone banner of 320 × 50.
 
+void PlaceBanner(Object& layer);
+
+/// Keeps the shown banner fitted to the screen: after a turn or a resize it takes the height it has
+/// on the new screen and tells the game again, as a phone's banner view loads anew at its new
+/// width.
+class BannerFollowsScreen : public Component {
+public:
+    Size placedFor{0, 0};
+
+protected:
+    void OnFrame() override {
+        if (Screen::main().size() != placedFor) PlaceBanner(object());
+    }
+};
+
+void PlaceBanner(Object& layer) {
+    const Size screen = Screen::main().size();
+    const int height = std::min(screen.x, screen.y) * 50 / 320;
+    if (!layer.children().empty()) {
+        Transform& strip = layer.children().front()->transform();
+        strip.anchorMin = {0, 0};
+        strip.anchorMax = {1, 0};
+        strip.pivot = {0.5f, 0};
+        strip.anchoredPosition = {0, static_cast<float>(Host().info.navigationBarHeight)};
+        strip.sizeDelta = {0, static_cast<float>(height)};
+    }
+    BannerFollowsScreen* follows = layer.Get<BannerFollowsScreen>();
+    if (!follows) follows = &layer.Add<BannerFollowsScreen>();
+    follows->placedFor = screen;
+    Send("AdBannerDidReceiveAd", std::to_string(screen.x) + ":" + std::to_string(height));
+}
+
 void ShowBanner(bool isShow) {
     AdHostRecord& record = AdHostRecord::main();
     AdHostState& state = record.state;
@@ -55,21 +87,14 @@ void ShowBanner(bool isShow) {
         Send("AdBannerDidReceiveAdFail", state.bannerSource);
         return;
     }
-    const Size screen = Screen::main().size();
-    const int height = std::min(screen.x, screen.y) * 50 / 320;
     if (!record.banner) record.banner = host_overlay::Show(kBannerTemplate, "HostTestBanner", 1000);
-    if (Object* layer = record.banner) {
-        if (!layer->children().empty()) {
-            Transform& strip = layer->children().front()->transform();
-            strip.anchorMin = {0, 0};
-            strip.anchorMax = {1, 0};
-            strip.pivot = {0.5f, 0};
-            strip.anchoredPosition = {0, static_cast<float>(Host().info.navigationBarHeight)};
-            strip.sizeDelta = {0, static_cast<float>(height)};
-        }
+    Object* layer = record.banner;
+    if (!layer) {
+        Send("AdBannerDidReceiveAdFail", state.bannerSource);
+        return;
     }
     state.isBannerShown = true;
-    Send("AdBannerDidReceiveAd", std::to_string(screen.x) + ":" + std::to_string(height));
+    PlaceBanner(*layer);
 }
 
 /// A test advert over the whole screen, taking every tap and the back key until its close button

@@ -3,9 +3,12 @@
 
 #include "content/content_fixture.h"
 #include "content/levels/parse/game_level_parse.h"
+#include "content/levels/place/language_manager.h"
 #include "content/levels/place/level_manager.h"
 #include "engine/base/error.h"
 #include "engine/storage/preferences.h"
+#include "framework/app/language/language.h"
+#include "support/log_capture.h"
 
 namespace zilun {
 
@@ -214,6 +217,35 @@ TEST_F(PlaceListTest, ViewingAPlaceMakesItCurrentAtItsFirstLevel) {
 
     EXPECT_EQ(LevelManager::main().GetGuankaListOfAllPlace().size(), 6u);
     EXPECT_EQ(LevelManager::main().placeLevel, 2);
+}
+
+TEST_F(PlaceListTest, APlaceWithoutANameIsNumberedAndTheMissingKeyWarnedOnce) {
+    WriteThreePlaces();
+    WriteTable(LanguageManager::FILE_PLACE, "STR_PLACE_a,甲地,Field A\n");
+    Start();
+    // The main and common tables are read at their first use, after these.
+    WriteResource("ConfigData/language/language.csv",
+                  "KEY,CN,EN\nPLACE_LEVEL,第xxx章,Chapter xxx\n");
+    WriteResource("ConfigDataCommon/language/language.csv",
+                  "KEY,CN,EN\nSTR_PLACE_c,丙地,Field C\n");
+    const ItemList& places = LevelManager::main().ParsePlaceList();
+    LanguageManager& names = LanguageManager::main();
+    LogCapture log;
+    for (int twice = 0; twice < 2; ++twice) {
+        EXPECT_EQ(names.LanguageOfPlaceItem(*places[0]), "甲地");
+        EXPECT_EQ(names.LanguageOfPlaceItem(*places[1]), "第2章");
+        EXPECT_EQ(names.LanguageOfPlaceItem(*places[2]), "丙地")
+            << "the table's own rule: a key it lacks is looked up in the common table";
+    }
+    const auto warnings = log.Lines(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(LanguageManager::FILE_PLACE), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("STR_PLACE_b"), std::string::npos) << warnings[0];
+
+    Language::main().SetLanguage(static_cast<int>(SystemLanguage::English), false);
+    names.UpdateLanguagePlace();
+    EXPECT_EQ(names.LanguageOfPlaceItem(*places[1]), "Chapter 2");
+    EXPECT_EQ(log.Lines(LogLevel::Warning).size(), 1u);
 }
 
 TEST_F(PlaceListTest, LevelIdsFillWholeGroups) {

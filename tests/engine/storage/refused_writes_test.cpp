@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/wait.h>
@@ -15,6 +16,7 @@
 #include "engine/base/log.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "support/another_copy.h"
 #include "support/engine_fixture.h"
 #include "support/file_size_limit.h"
 #include "support/log_capture.h"
@@ -224,6 +226,57 @@ TEST_F(RefusedWritesTest, AFirstStartInAFolderThatTakesNoFileGoesOnInMemory) {
     EXPECT_EQ(Preferences::main().GetInt("coins"), 10);
     ExpectOneClearError();
     EXPECT_FALSE(std::filesystem::exists(dataFolder() / Preferences::kFileName));
+}
+
+// A first start on a full disk keeps its first-run values in memory; once there is room, another
+// copy that starts makes the file and plays: its values are the player's, never those defaults.
+TEST_F(RefusedWritesTest, AFirstStartOnAFullDiskWritesNothingOverAFileAnotherCopyMadeSince) {
+    const Path file = dataFolder() / Preferences::kFileName;
+    {
+        const FileSizeLimit full(0);
+        StartEngine();
+        Preferences::main().SetInt("STR_KEY_NOT_FIRST_RUN", 1);
+        Preferences::main().SetCount("KEY_GAME_GOLD", 10);
+        Preferences::main().SetInt("KEY_ENABLE_PLAYSOUND", 1);
+        Preferences::main().SetInt("KEY_GAME_LEVEL_PLACE_FINISH0", 0);
+    }
+    ASSERT_FALSE(std::filesystem::exists(file));
+    StoreInt(file, "STR_KEY_NOT_FIRST_RUN", 1);
+    StoreInt(file, "KEY_GAME_GOLD", 40);
+    StoreInt(file, "KEY_ENABLE_PLAYSOUND", 1);
+    StoreInt(file, "KEY_GAME_LEVEL_PLACE_FINISH1", 29);
+
+    // The player turns the sound off, and then wins a coin.
+    Preferences::main().SetInt("KEY_ENABLE_PLAYSOUND", 0);
+    EXPECT_EQ(StoredInt(file, "KEY_GAME_GOLD"), 40);
+    EXPECT_EQ(StoredInt(file, "KEY_GAME_LEVEL_PLACE_FINISH1"), 29);
+    EXPECT_EQ(StoredInt(file, "KEY_ENABLE_PLAYSOUND"), 0) << "the change just made is written";
+    EXPECT_EQ(StoredInt(file, "KEY_GAME_LEVEL_PLACE_FINISH0"), 0) << "what it lacked is written";
+    Preferences::main().SetCount("KEY_GAME_GOLD", Preferences::main().GetInt("KEY_GAME_GOLD") + 1);
+    StopEngine();
+    EXPECT_EQ(StoredInt(file, "KEY_GAME_GOLD"), 41);
+    EXPECT_THAT(SetAsideFiles(dataFolder()), ::testing::IsEmpty());
+}
+
+// Another copy that starts holds the folder while it looks at the file: a write back that makes
+// the file waits for it, so that the file is never found half made. Never failing on a slow
+// machine, this can only miss the fault there.
+TEST_F(RefusedWritesTest, AFileMadeByAWriteBackIsMadeUnderTheFoldersHold) {
+    const Path file = dataFolder() / Preferences::kFileName;
+    {
+        const FileSizeLimit full(0);
+        StartEngine();
+        Preferences::main().SetInt("KEY_GAME_LEVEL_PLACE_FINISH0", 0);
+    }
+    std::thread writer;
+    {
+        const FolderHold starting(dataFolder());
+        writer = std::thread([] { Preferences::main().SetInt("KEY_GAME_LEVEL_PLACE_FINISH0", 1); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+    writer.join();
+    EXPECT_EQ(StoredInt(file, "KEY_GAME_LEVEL_PLACE_FINISH0"), 1);
 }
 
 }  // namespace

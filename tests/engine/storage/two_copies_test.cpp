@@ -1,3 +1,6 @@
+#include <sqlite3.h>
+
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -6,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "support/another_copy.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
+#include "support/refusing_disk.h"
 
 namespace zilun {
 namespace {
@@ -83,6 +88,91 @@ TEST_F(TwoCopiesTest, AStartWaitsForAnotherCopyThatHoldsThePreferences) {
     StartEngine();
     EXPECT_EQ(Preferences::main().GetInt("KEY_GAME_GOLD"), 11) << "the file, not memory, took it";
     EXPECT_THAT(SetAsideFiles(dataFolder()), ::testing::IsEmpty());
+}
+
+/// Another copy that holds the preferences past the longest wait, as one that is stuck does: the
+/// writes meanwhile go on in memory. The waits are counted, never slept.
+class TwoCopiesStuckTest : public TwoCopiesTest {
+protected:
+    Path file() const { return dataFolder() / Preferences::kFileName; }
+
+    int Stored(const char* key) const { return StoredInt(file(), key); }
+
+    CountedWaits waits_;
+};
+
+// What the player won while the file was held is theirs though nothing was written after it.
+TEST_F(TwoCopiesStuckTest, AWriteKeptInMemoryIsWrittenAtTheEnd) {
+    StartEngine();
+    Preferences::main().SetInt("KEY_GAME_GOLD", 10);
+    {
+        AnotherCopyHolding other(file(), "BEGIN IMMEDIATE", AnotherCopyHolding::kUntilReleased);
+        Preferences::main().SetInt("KEY_GAME_GOLD", 11);
+    }
+    EXPECT_EQ(Stored("KEY_GAME_GOLD"), 10);
+    StopEngine();
+    EXPECT_EQ(Stored("KEY_GAME_GOLD"), 11);
+}
+
+// The file will take the values again in a moment: no notice, and no frame waits for the file.
+TEST_F(TwoCopiesStuckTest, WritesInMemoryWaitNoMoreAndTellNoRefusal) {
+    const LogCapture log;
+    int told = 0;
+    StartEngine();
+    OnRefusedWrite([&] { ++told; });
+    Preferences::main().SetInt("KEY_GAME_GOLD", 10);
+    {
+        AnotherCopyHolding other(file(), "BEGIN IMMEDIATE", AnotherCopyHolding::kUntilReleased);
+        Preferences::main().SetInt("KEY_GAME_GOLD", 11);
+        EXPECT_GT(waits_.Take().count(), 0) << "the write met the other copy";
+        Preferences::main().SetInt("KEY_GAME_LEVEL_PLACE_FINISH0", 3);
+        Preferences::main().SetInt("KEY_GAME_GOLD", 12);
+        EXPECT_EQ(waits_.Take().count(), 0);
+        EXPECT_EQ(Preferences::main().GetInt("KEY_GAME_GOLD"), 12);
+    }
+    Preferences::main().SetInt("KEY_GAME_LEVEL_PLACE_FINISH1", 1);
+    EXPECT_EQ(Stored("KEY_GAME_GOLD"), 12) << "written back at the next write";
+    EXPECT_EQ(Stored("KEY_GAME_LEVEL_PLACE_FINISH0"), 3);
+    EXPECT_EQ(told, 0);
+    EXPECT_THAT(log.LinesOf(LogLevel::Error), ::testing::IsEmpty());
+    EXPECT_THAT(log.LinesOf(LogLevel::Warning), ::testing::SizeIs(1));
+}
+
+// A copy that holds the file so that nothing reads it: the write still returns, what the game
+// read before is read again once the file is let go, and the write reaches the file then.
+TEST_F(TwoCopiesStuckTest, AWriteThatMeetsAnExclusiveHoldGoesOn) {
+    RefusingDisk disk;
+    StartEngine();
+    Preferences::main().SetInt("KEY_GAME_GOLD", 10);
+    Preferences::main().SetInt("KEY_GAME_LEVEL_PLACE_FINISH0", 2);
+    disk.HoldElsewhere(true);
+    EXPECT_NO_THROW(Preferences::main().SetInt("KEY_GAME_LEVEL_PLACE_FINISH0", 3));
+    EXPECT_EQ(Preferences::main().GetInt("KEY_GAME_LEVEL_PLACE_FINISH0"), 3);
+    disk.HoldElsewhere(false);
+    EXPECT_EQ(Preferences::main().GetInt("KEY_GAME_GOLD"), 10);
+    Preferences::main().SetCount("KEY_GAME_GOLD", Preferences::main().GetInt("KEY_GAME_GOLD") + 1);
+    EXPECT_EQ(Stored("KEY_GAME_GOLD"), 11);
+    EXPECT_EQ(Stored("KEY_GAME_LEVEL_PLACE_FINISH0"), 3);
+    StopEngine();
+}
+
+// The coins are one count: what the other copy earned while this one wrote in memory stays.
+TEST_F(TwoCopiesStuckTest, CoinsWrittenBackAddToTheOtherCopysCoins) {
+    StartEngine();
+    Preferences& preferences = Preferences::main();
+    const auto win = [&] {
+        preferences.SetCount("KEY_GAME_GOLD", preferences.GetInt("KEY_GAME_GOLD") + 1);
+    };
+    preferences.SetCount("KEY_GAME_GOLD", 20);
+    {
+        AnotherCopyHolding other(file(), "BEGIN IMMEDIATE", AnotherCopyHolding::kUntilReleased);
+        win();
+        win();
+    }
+    StoreInt(file(), "KEY_GAME_GOLD", 25);  // the other copy's five wins
+    win();
+    EXPECT_EQ(Stored("KEY_GAME_GOLD"), 28);
+    EXPECT_EQ(preferences.GetInt("KEY_GAME_GOLD"), 28);
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ TEST_F(LetterCellsTest, ADuplicateShakesThenEndsUnlockedAndUpright) {
     EXPECT_EQ(cell.textTitle->color(), cell.colorText);
 }
 
-TEST_F(LetterCellsTest, HowToPlayRowsShowTheirOwnWords) {
+// The sample letters come from the string tables: here the shared table's 字, 轮, 游.
+TEST_F(LetterCellsTest, HowToPlayRowsAreSpelledWithTheSampleWheelsLetters) {
     auto prefab = Prefab<UICellWord>(Template::Load("AppCommon/Prefab/Game/UICellWord"));
     UICellWord& first = prefab.Instantiate(&canvas());
     first.index = 0;
@@ -87,9 +88,9 @@ TEST_F(LetterCellsTest, HowToPlayRowsShowTheirOwnWords) {
 
     ASSERT_EQ(first.count(), 2);
     ASSERT_EQ(second.count(), 3);
-    EXPECT_EQ(first.GetItem(1).wordDisplay, "O");
+    EXPECT_EQ(first.GetItem(1).wordDisplay, "轮");
     EXPECT_EQ(first.GetItem(0).GetStatus(), Status::UNLOCK);
-    EXPECT_EQ(second.GetItem(2).wordDisplay, "L");
+    EXPECT_EQ(second.GetItem(2).wordDisplay, "游");
     EXPECT_EQ(second.GetItem(0).GetStatus(), Status::LOCK);
     EXPECT_THROW(second.GetItem(3), Error);
 }

@@ -4,6 +4,7 @@
 #include "content/levels/parse/game_level_parse.h"
 #include "content/levels/place/level_manager.h"
 #include "engine/base/error.h"
+#include "engine/canvas/text.h"
 #include "engine/scene/object.h"
 #include "framework/app/language/language.h"
 #include "framework/app/settings/common.h"
@@ -300,6 +301,34 @@ TEST_F(WonAndDetailTest, TheChildrensEditionWinsWithPraiseAndNoKeepButton) {
     EXPECT_EQ(pop->textView->text(), T("STR_UIVIEWALERT_MSG_GAME_FINISH"));
     TapOn(pop->btnNext->object());
     EXPECT_EQ(LevelManager::main().gameLevel(), 1);
+}
+
+TEST_F(WonAndDetailTest, OnItsSideACardWithAShortTextKeepsItsButtonsBesideTheText) {
+    // The children's praise is one short line: the card is as wide as the line, the title and the
+    // column of buttons need, not a wide card with the buttons far from the text.
+    for (const Size& screen : {Size{2048, 1536}, Size{1920, 1080}}) {
+        SCOPED_TRACE(screen.x);
+        StartGame("kids", screen);
+        TapNamed("BtnPlay");
+        if (UICellItemBase* place = ShownItem("UIPlaceController", 0)) TapOn(place->object());
+        TapOn(ShownItem("UIGuankaController", 0)->object());
+        auto* pop = Open<UIGameWinKids>("App/Prefab/Game/GameFinish/UIGameWin");
+        ASSERT_NE(pop, nullptr);
+        const Rect card = Driver::RectOf(pop->object());
+        const Rect body = Driver::RectOf(pop->textView->object());
+        const Rect buttons = Driver::RectOf(*pop->objLayoutBtn);
+        const float line = pop->textView->textContent->preferredWidth();
+        EXPECT_LT(card.width, 0.8f * static_cast<float>(screen.x) - 1);
+        EXPECT_LE(pop->textView->transform().width(), line + 2) << "no empty room beside the line";
+        EXPECT_LE(body.max().x, buttons.min().x + 1);
+        EXPECT_LE(buttons.min().x - body.max().x, 0.1f * card.width)
+            << "the buttons stand by the text";
+        EXPECT_LE(buttons.max().x, card.max().x + 1);
+        EXPECT_GE(pop->textTitle->transform().width() + 1,
+                  pop->textTitle->object().Get<Text>()->preferredWidth());
+        EXPECT_EQ(pop->textView->textContent->text, T("STR_UIVIEWALERT_MSG_GAME_FINISH"));
+        StopEngine();
+    }
 }
 
 TEST_F(WonAndDetailTest, AnIdiomDetailShowsItsMeaningATenthOfASecondLaterAndDropsIt) {

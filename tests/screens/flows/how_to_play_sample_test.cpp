@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "content/levels/place/level_manager.h"
 #include "engine/scene/object.h"
 #include "framework/app/scene/screen_router.h"
 #include "framework/ui/widgets/ui_text.h"
+#include "game/cells/ui_cell_word.h"
 #include "screens/howtoplay/how_to_play_view_controller.h"
 #include "support/road_fixture.h"
 
@@ -22,7 +24,7 @@ TEST_F(HowToPlaySampleTest, TheSampleWheelShowsTheEditionsLetters) {
         SystemLanguage language;
         std::vector<std::string> letters;
     } cases[] = {
-        {"words", SystemLanguage::English, {"C", "A", "T"}},
+        {"words", SystemLanguage::English, {"A", "T", "C"}},
         {"idiom", SystemLanguage::ChineseSimplified, {"字", "轮", "游"}},
     };
     for (const auto& c : cases) {
@@ -42,6 +44,43 @@ TEST_F(HowToPlaySampleTest, TheSampleWheelShowsTheEditionsLetters) {
             shown.push_back(text->text());
         }
         EXPECT_EQ(shown, c.letters);
+        StopEngine();
+    }
+}
+
+// The fill-in page's sample rows are spelled with the same letters: the open row with the two that
+// the first page's line joins, the locked row with all three.
+TEST_F(HowToPlaySampleTest, TheSampleRowsShowTheEditionsLetters) {
+    const struct {
+        const char* edition;
+        SystemLanguage language;
+        std::vector<std::string> open;
+    } cases[] = {
+        {"poem", SystemLanguage::ChineseSimplified, {"字", "轮"}},
+        {"poem", SystemLanguage::English, {"字", "轮"}},
+        {"words", SystemLanguage::English, {"A", "T"}},
+        {"words", SystemLanguage::ChineseSimplified, {"A", "T"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.edition) +
+                     (c.language == SystemLanguage::English ? " en" : " zh"));
+        StartGame(c.edition, {1080, 1920}, c.language);
+        LevelManager::main().ParseGuanka();  // the first place's levels: word lists
+        ScreenRouter::main().ShowHowToPlay();
+        Wait(1);
+        ASSERT_TRUE(HowToPlayViewController::main().uiController);
+        const UIHowToPlayPage1* page = HowToPlayViewController::main().uiController->uiPage1.get();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->cellItem0 && page->cellItem1) << "a word-list level shows two rows";
+        std::vector<std::string> open;
+        for (int k = 0; k < page->cellItem0->count(); ++k) {
+            const UILetterItem& cell = page->cellItem0->GetItem(k);
+            EXPECT_EQ(cell.GetStatus(), UILetterItem::Status::UNLOCK);
+            open.push_back(cell.wordDisplay);
+        }
+        EXPECT_EQ(open, c.open);
+        ASSERT_EQ(page->cellItem1->count(), 3);
+        EXPECT_EQ(page->cellItem1->GetItem(2).GetStatus(), UILetterItem::Status::LOCK);
         StopEngine();
     }
 }

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "content/db/favourites/db_love.h"
@@ -166,6 +167,47 @@ TEST_F(RoadTest, TheLevelGridRefitsItsRowsWhenTheScreenTurns) {
     page.LayOut();
     page.LayOut();
     EXPECT_EQ(page.heightCell, heightCell);
+}
+
+TEST_F(RoadTest, AHomeTurnedLooksAsOneStartedThatWay) {
+    const auto placesOf = [] {
+        std::map<std::string, Rect> places;
+        for (const char* name : {"Name", "BtnPlay", "BtnAddLove", "BtnAdVideo", "BtnShare",
+                                 "BtnSetting", "BtnSound", "BtnMusic"}) {
+            if (const Object* shown = Shown(name)) places[name] = Driver::RectOf(*shown);
+        }
+        return places;
+    };
+    // The word home's bars, and the entrance home, whose seal bobs a tenth of its height about
+    // its place.
+    for (const auto& [edition, buttons] : {std::pair{"idiom", 8u}, std::pair{"kids", 6u}}) {
+        for (const auto& [from, to] : {std::pair{Size{1080, 1920}, Size{1920, 1080}},
+                                       std::pair{Size{1920, 1080}, Size{1080, 1920}}}) {
+            SCOPED_TRACE(std::string(edition) + " " + std::to_string(from.x) + " turned to " +
+                         std::to_string(to.x));
+            StartGame(edition, to);
+            Wait(2);
+            const auto started = placesOf();
+            StopEngine();
+            ASSERT_EQ(started.size(), buttons);
+
+            StartGame(edition, from);
+            Wait(2);
+            driver().Resize(to);
+            Wait(0.5f);
+            const auto turned = placesOf();
+            ASSERT_EQ(turned.size(), started.size());
+            for (const auto& [name, rect] : started) {
+                const Rect& now = turned.at(name);
+                const float bob = name == "BtnPlay" ? rect.height / 10 : 0;
+                EXPECT_NEAR(now.x, rect.x, 1) << name;
+                EXPECT_NEAR(now.y, rect.y, 1 + 2 * bob) << name;
+                EXPECT_NEAR(now.width, rect.width, 1) << name;
+                EXPECT_NEAR(now.height, rect.height, 1) << name;
+            }
+            StopEngine();
+        }
+    }
 }
 
 TEST_F(RoadTest, TheMusicButtonFlipsItsSwitchAndGreysOut) {

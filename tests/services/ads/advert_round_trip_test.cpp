@@ -174,6 +174,33 @@ TEST_F(AdvertTest, ATestBannerArrivesFromTheFirstNetworkThatHasOne) {
     EXPECT_FLOAT_EQ(front.heightAdScreen, 168 + 96) << "hiding keeps the last heights";
 }
 
+TEST_F(AdvertTest, AShownBannerTakesTheHeightOfEachNewScreenAndTellsTheGame) {
+    AdKitCommon& front = Start(true);
+    front.InitAdBanner();
+    RunFrames(3);
+    const auto strip = [] {
+        Object* shown = Scene::main().Find("TestBanner");
+        return shown ? shown->transform().worldBounds() : Rect{};
+    };
+    EXPECT_FLOAT_EQ(strip().size().y, 168);
+
+    Screen::main().Resize({942, 530});
+    RunFrames(3);
+    EXPECT_EQ(results, (std::vector<Result>{{AdType::BANNER, AdStatus::SUCCESFULL, "1080:168"},
+                                            {AdType::BANNER, AdStatus::SUCCESFULL, "942:82"}}));
+    EXPECT_FLOAT_EQ(strip().size().y, 82);
+    EXPECT_FLOAT_EQ(strip().size().x, 942);
+    EXPECT_FLOAT_EQ(front.heightAdScreen, 82 + 96);
+
+    RunFrames(3);
+    EXPECT_EQ(results.size(), 2u) << "a screen that stays as it is is told nothing more";
+
+    front.ShowAdBanner(false);
+    Screen::main().Resize({1080, 1920});
+    RunFrames(3);
+    EXPECT_EQ(results.size(), 2u) << "a hidden banner follows no screen";
+}
+
 TEST_F(AdvertTest, ATestInterstitialStartsAndClosesWithItsButton) {
     AdKitCommon& front = Start(true);
     front.InitAdInsert();

@@ -13,8 +13,6 @@ void DBToolBase::ExecSQL(const std::string&) {}
 bool DBToolBase::MoveToFirst(const SqlInfoPtr&) { return false; }
 bool DBToolBase::MoveToNext(const SqlInfoPtr&) { return false; }
 std::string DBToolBase::GetString(const SqlInfoPtr&, const std::string&) { return {}; }
-int DBToolBase::GetCount(const SqlInfoPtr&) { return 0; }
-
 SqlInfoPtr DBToolBase::ReadFullTable(const std::string& tableName) {
     return ExecuteQuery(sql::SelectAll(tableName), false);
 }

@@ -60,9 +60,6 @@ public:
     virtual bool MoveToNext(const SqlInfoPtr& info);
     /// The empty text for a column the result lacks, and for a null.
     virtual std::string GetString(const SqlInfoPtr& info, const std::string& key);
-    /// The number of rows of the result, wherever the reading stands; 0 for a statement that
-    /// gives none.
-    virtual int GetCount(const SqlInfoPtr& info);
 };
 
 /// Opens the file itself, with SQLite: the editor and desktop builds.
@@ -90,7 +87,6 @@ public:
     bool MoveToFirst(const SqlInfoPtr& info) override;
     bool MoveToNext(const SqlInfoPtr& info) override;
     std::string GetString(const SqlInfoPtr& info, const std::string& key) override;
-    int GetCount(const SqlInfoPtr& info) override;
 
 private:
     bool Step(const SqlInfoPtr& info);
@@ -123,7 +119,6 @@ public:
     bool MoveToFirst(const SqlInfoPtr& info) override;
     bool MoveToNext(const SqlInfoPtr& info) override;
     std::string GetString(const SqlInfoPtr& info, const std::string& key) override;
-    int GetCount(const SqlInfoPtr& info) override;
 
 private:
     Sql& db();

@@ -150,13 +150,4 @@ std::string DBToolSqliteFile::GetString(const SqlInfoPtr& info, const std::strin
     return {};
 }
 
-int DBToolSqliteFile::GetCount(const SqlInfoPtr& info) {
-    if (!info || !info->sq || !sqlite3_stmt_readonly(info->sq.get())) return 0;
-    // Counted on a statement of its own, so that the reading of this one stays where it is.
-    const auto counting = Prepare(sqlite3_sql(info->sq.get()));
-    int count = 0;
-    while (sqlite3_step(counting.get()) == SQLITE_ROW) ++count;
-    return count;
-}
-
 }  // namespace zilun

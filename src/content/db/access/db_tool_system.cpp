@@ -37,6 +37,4 @@ std::string DBToolSystem::GetString(const SqlInfoPtr& info, const std::string& k
     return db().GetString(info, key);
 }
 
-int DBToolSystem::GetCount(const SqlInfoPtr& info) { return db().GetCount(info); }
-
 }  // namespace zilun

@@ -11,7 +11,6 @@ void SqlBasePlatformWrapper::CopyFromAsset(const std::string&) {}
 SqlInfoPtr SqlBasePlatformWrapper::Query(const std::string&) { return nullptr; }
 void SqlBasePlatformWrapper::ExecSQL(const std::string&) {}
 std::string SqlBasePlatformWrapper::GetString(const SqlInfoPtr&, const std::string&) { return {}; }
-int SqlBasePlatformWrapper::GetCount(const SqlInfoPtr&) { return 0; }
 bool SqlBasePlatformWrapper::MoveToFirst(const SqlInfoPtr&) { return false; }
 bool SqlBasePlatformWrapper::MoveToNext(const SqlInfoPtr&) { return false; }
 
@@ -66,11 +65,6 @@ std::string SqlAndroidWrapper::GetString(const SqlInfoPtr& info, const std::stri
     const int column = info->obj.Call<int>("getColumnIndex", key);
     if (column < 0) return {};
     return info->obj.Call<std::string>("getString", column);
-}
-
-int SqlAndroidWrapper::GetCount(const SqlInfoPtr& info) {
-    if (!info || !info->obj) return 0;
-    return info->obj.Call<int>("getCount");
 }
 
 bool SqlAndroidWrapper::MoveToFirst(const SqlInfoPtr& info) {

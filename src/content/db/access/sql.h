@@ -20,7 +20,6 @@ public:
     virtual SqlInfoPtr Query(const std::string& sql);
     virtual void ExecSQL(const std::string& sql);
     virtual std::string GetString(const SqlInfoPtr& info, const std::string& key);
-    virtual int GetCount(const SqlInfoPtr& info);
     virtual bool MoveToFirst(const SqlInfoPtr& info);
     virtual bool MoveToNext(const SqlInfoPtr& info);
 
@@ -41,7 +40,6 @@ public:
     SqlInfoPtr Query(const std::string& sql) override;
     void ExecSQL(const std::string& sql) override;
     std::string GetString(const SqlInfoPtr& info, const std::string& key) override;
-    int GetCount(const SqlInfoPtr& info) override;
     bool MoveToFirst(const SqlInfoPtr& info) override;
     bool MoveToNext(const SqlInfoPtr& info) override;
 
@@ -63,7 +61,6 @@ public:
     std::string GetString(const SqlInfoPtr& info, const std::string& key) {
         return platform().GetString(info, key);
     }
-    int GetCount(const SqlInfoPtr& info) { return platform().GetCount(info); }
     void DeleteTable(const std::string& tableName) { platform().DeleteTable(tableName); }
 
     /// Creates the table unless the lists differ in length; the result is dropped.

@@ -43,7 +43,18 @@ std::string LanguageManager::LanguageKeyOfPlaceItem(const ItemInfo& info) {
 
 std::string LanguageManager::LanguageOfPlaceItem(const ItemInfo& info) {
     if (!languagePlace) UpdateLanguagePlace();
-    return languagePlace->GetString(LanguageKeyOfPlaceItem(info));
+    const std::string key = LanguageKeyOfPlaceItem(info);
+    std::string name = languagePlace->GetString(key);
+    if (name != Language::NO_DEFINE + key) return name;
+    // A raw key would stand on every card and title that names the place: it is numbered as a
+    // chapter instead, and the author hears of it once.
+    if (warnedPlaceKeys_.insert(languagePlace->source() + '\n' + key).second) {
+        LOG_WARNING("{} has no row {}: the place {} is shown by its number",
+                    languagePlace->source(), key, info.id);
+    }
+    const std::string number = std::to_string(info.index + 1);
+    name = Language::main().GetReplaceString(PLACE_NUMBERED, "xxx", number);
+    return name == Language::NO_DEFINE + std::string(PLACE_NUMBERED) ? info.id : name;
 }
 
 std::string LanguageManager::LanguageOfGameItem(const ItemInfo& info) {

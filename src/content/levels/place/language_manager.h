@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/base/singleton.h"
@@ -13,6 +14,8 @@ namespace zilun {
 class LanguageManager : public Singleton<LanguageManager> {
 public:
     static constexpr const char* FILE_PLACE = "GameRes/place/language/language.csv";
+    /// The main table's numbered place ("第xxx章"), which stands in for a name the table lacks.
+    static constexpr const char* PLACE_NUMBERED = "PLACE_LEVEL";
 
     /// Loads "GameRes/language/" + the place's `language` + ".csv" in the main table's language.
     /// A table already loaded from that file in that language is kept as it is.
@@ -23,6 +26,8 @@ public:
     /// The key that names the place in the place-name table (`PlaceTitleKey`).
     static std::string LanguageKeyOfPlaceItem(const ItemInfo& info);
     /// The place's name: every screen that names a place asks here, after UpdateLanguagePlace.
+    /// A key found in no table gives the place's number in the main table's "PLACE_LEVEL" (its id
+    /// when that is missing too) and one warning that names the table and the key.
     std::string LanguageOfPlaceItem(const ItemInfo& info);
     /// The item's id ("KEY_ID" when blank) in the place's game table.
     std::string LanguageOfGameItem(const ItemInfo& info);
@@ -35,6 +40,7 @@ public:
 private:
     std::string gamePath_;
     std::unique_ptr<Language> placeTable_;
+    std::set<std::string> warnedPlaceKeys_;
 };
 
 }  // namespace zilun

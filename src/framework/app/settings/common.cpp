@@ -83,7 +83,7 @@ void Common::SetBool(const std::string& key, bool value) {
 
 int Common::gold() { return Preferences::main().GetInt(settings_keys::GOLD, 0); }
 
-void Common::SetGold(int value) { Preferences::main().SetInt(settings_keys::GOLD, value); }
+void Common::SetGold(int value) { Preferences::main().SetCount(settings_keys::GOLD, value); }
 
 int Common::AddGold(int gold, int add) {
     const std::int64_t sum = std::int64_t{gold} + add;

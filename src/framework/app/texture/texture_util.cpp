@@ -87,7 +87,7 @@ TexturePtr TextureUtil::LoadDownloadedPicture(const Bytes& data, Vec2 place,
     const Vec2 size(static_cast<float>(tex->width()), static_cast<float>(tex->height()));
     if (place.x <= 0 || place.y <= 0 || size.x > shown.x * kMostTimesItsPlace ||
         size.y > shown.y * kMostTimesItsPlace) {
-        LOG_WARNING("{}: a {}x{} picture is refused for a place of {}x{} pixels", source,
+        LOG_WARNING("{}: the {}x{} picture is refused for a place of {}x{} pixels", source,
                     tex->width(), tex->height(), shown.x, shown.y);
         return nullptr;
     }

@@ -85,6 +85,11 @@ void UIGamePopBase::LayOut() {
     transform().SetSize(full);
     PlaceBodyAndButtons();
     LayOutComponents();
+    if (const float fitted = FittedWidth(full.x); fitted < full.x) {
+        transform().SetWidth(fitted);
+        PlaceBodyAndButtons();
+        LayOutComponents();
+    }
     // The body is now as wide as it will be, so its text knows how high it is.
     if (const float fitted = FittedHeight(full.y); fitted < full.y) {
         transform().SetHeight(fitted);
@@ -148,6 +153,27 @@ float UIGamePopBase::FittedHeight(float full) {
         height = std::max(height, bodyTop_ + column + kButtonMargin);
     }
     return std::min(full, height);
+}
+
+float UIGamePopBase::FittedWidth(float full) const {
+    // Only the column of buttons at the right leaves room beside a short text; a card with tabs
+    // keeps its width, as it keeps its height.
+    if (!app_links::IsLandscape() || bodyTop_ < 0) return full;
+    if (uiSegment && uiSegment->object().isActiveInScene()) return full;
+    const float body = BodyContentWidth();
+    if (body <= 0) return full;
+    // One unit more than the longest line, so that it does not wrap at its own width.
+    float width = bodyLeft_ + body + 1 + kButtonColumnWidth + 2 * kButtonMargin;
+    if (const Text* title = textTitle ? textTitle->object().Get<Text>() : nullptr) {
+        const float margins = transform().width() - textTitle->transform().width();
+        width = std::max(width, title->preferredWidth() + 1 + margins);
+    }
+    return std::min(full, width);
+}
+
+float UIGamePopBase::BodyContentWidth() const {
+    const Text* text = textView ? textView->textContent.get() : nullptr;
+    return text && !text->text.empty() ? text->preferredWidth() : 0;
 }
 
 float UIGamePopBase::BodyBottom() const {

@@ -38,8 +38,8 @@ private:
 
 /// The base of the won and detail pop-ups: a card of 0.8 of the canvas with a title, a body text,
 /// tabs for some families, and a row of buttons (a column in landscape). A card without tabs is
-/// only as high as its content needs. The favourite button's title always tells whether the item
-/// is a favourite now.
+/// only as high as its content needs, and in landscape only as wide. The favourite button's title
+/// always tells whether the item is a favourite now.
 class UIGamePopBase : public UIViewPop, public ISegmentDelegate {
 public:
     static constexpr const char* KEY_GAMEWIN_INFO_INTRO = pop_tabs::KEY_GAMEWIN_INFO_INTRO;
@@ -92,6 +92,8 @@ protected:
     virtual Object* BodyObject() const;
     /// How high the body's content is at the body's present width; 0 keeps the full card.
     virtual float BodyContentHeight() const;
+    /// How wide the body's content is when nothing wraps; 0 keeps the card's full width.
+    virtual float BodyContentWidth() const;
     /// Every tab's body text, where the family can tell them all; the card then fits the longest.
     virtual std::vector<std::string> TabBodies() const { return {}; }
     /// Room that a family keeps between the body and the buttons, in canvas units.
@@ -136,6 +138,9 @@ protected:
 private:
     /// The card's height for its content, at most `full`.
     float FittedHeight(float full);
+    /// The card's width in landscape, where the buttons stand beside the body: what its longest
+    /// line, its title and the column of buttons need, at most `full`.
+    float FittedWidth(float full) const;
 
     float bodyTop_ = -1;
     float bodyLeft_ = 0;

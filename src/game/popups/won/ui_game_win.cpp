@@ -144,6 +144,17 @@ float UIGameWinTwoPart::BelowBodyHeight() const {
     return kAnswerGap + kPlaqueHeight + (ShowsCategory() ? kCategoryHeight : 0) + kAnswerGap;
 }
 
+float UIGameWinTwoPart::BodyContentWidth() const {
+    const float question = UIGameWinBase::BodyContentWidth();
+    if (!HasPlaque() || question <= 0) return question;
+    return std::max(question, PlaqueWidth());
+}
+
+float UIGameWinTwoPart::PlaqueWidth() const {
+    return TextWidth(textAnswer->text(), textAnswer->fontSize(), FontStyle::Bold) +
+           2 * kPlaquePadding;
+}
+
 void UIGameWinTwoPart::LayOut() {
     UIGameWinBase::LayOut();
     Object* body = BodyObject();
@@ -160,11 +171,9 @@ void UIGameWinTwoPart::LayOut() {
     Transform& rect = plaque ? plaque->transform() : textAnswer->transform();
     rect.anchorMin = rect.anchorMax = Vec2(0.5f, 0);
     rect.pivot = Vec2(0.5f, 1);
-    const float natural = TextWidth(textAnswer->text(), textAnswer->fontSize(), FontStyle::Bold);
     // A column narrower than the least plaque (a very narrow screen) keeps the plaque's shape.
     const float least = 2 * kPlaqueHeight;
-    rect.SetSize(
-        {std::clamp(natural + 2 * kPlaquePadding, least, std::max(least, width)), kPlaqueHeight});
+    rect.SetSize({std::clamp(PlaqueWidth(), least, std::max(least, width)), kPlaqueHeight});
     rect.anchoredPosition = {centre, top};
     if (ShowsCategory()) {
         Transform& line = textCategory->transform();

@@ -73,9 +73,13 @@ protected:
     void ShowParts(const std::string& head, const std::string& end,
                    const std::optional<std::string>& category);
     float BelowBodyHeight() const override;
+    /// The question's longest line or the answer's plaque, whichever is wider.
+    float BodyContentWidth() const override;
 
 private:
     bool HasPlaque() const { return static_cast<bool>(textAnswer); }
+    /// The answer's plaque at the answer's size.
+    float PlaqueWidth() const;
     bool ShowsCategory() const;
 };
 
@@ -114,6 +118,8 @@ protected:
     Object* BodyObject() const override { return objWord.get(); }
     /// The rows of word buttons in use.
     float BodyContentHeight() const override;
+    /// The grid of words keeps the card's full width.
+    float BodyContentWidth() const override { return 0; }
 };
 
 }  // namespace zilun

@@ -139,6 +139,8 @@ void UIHomeBase::LayOut() {
         rect.scale = Vec2(scale);
         rect.anchoredPosition = Vec2(0);
     }
+    // The bars stand their buttons by the screen's shape, so a turned home lays them out again.
+    for (UIHomeBar* bar : object().GetAllInSubtree<UIHomeBar>()) bar->LayOut();
     if (UIHomeAppCenter* strip = uiHomeAppCenter.get()) strip->LayOut();
 }
 
@@ -199,7 +201,14 @@ void UIHomeDefault::LayOut() {
         banner->transform().SetSize(box.size);
         banner->transform().anchoredPosition = box.position;
     }
-    if (UIButton* play = btnPlay.get()) play->transform().anchoredPosition = GetPosOfBtnPlay();
+    if (UIButton* play = btnPlay.get()) {
+        const Vec2 rest = GetPosOfBtnPlay();
+        play->transform().anchoredPosition = rest;
+        if (isActionFinish && rest != bobRest_) {
+            Tween::StopAll(play->object());
+            RunActionUpDown();
+        }
+    }
     UIHomeBase::LayOut();
 }
 
@@ -229,11 +238,12 @@ void UIHomeDefault::RunActionBtnPlay() {
         .Play(play->object());
 }
 
-void UIHomeDefault::RunActionUpDown() const {
+void UIHomeDefault::RunActionUpDown() {
     UIButton* play = btnPlay.get();
     if (!play) return;
     const float d = play->transform().height() / 10;
     const Vec2 rest = GetPosOfBtnPlay();
+    bobRest_ = rest;
     const float leg = timeAction * 4;
     Tween::Wait(0)
         .Then(MoveAnchored(rest + Vec2(0, d), leg))

@@ -75,7 +75,10 @@ public:
     Vec2 GetPosOfBtnPlay() const;
     void RunActionImageName();
     void RunActionBtnPlay();
-    void RunActionUpDown() const;
+    /// The play button's endless bob about its place.
+    void RunActionUpDown();
+    /// Places the name and the play button; a bob about a place that a turn has moved starts
+    /// again about the new one.
     void LayOut() override;
     void OnClickBtnPlay();
 
@@ -86,6 +89,10 @@ public:
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
+
+private:
+    /// The place that the bob goes about.
+    Vec2 bobRest_{0};
 };
 
 /// The word-collect home: the picture of the start-up behind the name; playing goes through its
