@@ -1,18 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 
 #include "engine/base/bytes.h"
 #include "engine/base/math.h"
+#include "engine/graphics/pixels.h"
 
 namespace zilun {
-
-/// The order of a pixel's bytes. Alpha is not premultiplied.
-enum class PixelFormat { ARGB32, RGBA32, RGB24 };
 
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
@@ -36,10 +33,10 @@ public:
     static std::string WhyNotAPicture(ByteSpan encoded);
     /// The picture at a resource path (without extension); null when there is none. A file there
     /// that holds no picture (empty, not PNG or JPEG, or too large) gives a blank texture, with a
-    /// warning, once, that names the file and says why. Loading it
-    /// again, or the same picture at another path, gives the same texture, so that it is decoded
-    /// and drawn from one copy: change a copy of it, not it. One that was changed is not given
-    /// out again.
+    /// warning, once while the engine runs, that names the file and says why. Loading it again, or
+    /// the same picture at another path, gives the same texture while the engine runs, so that it
+    /// is decoded and drawn from one copy: change a copy of it, not it. One that was changed is
+    /// not given out again.
     static TexturePtr FromResource(const std::string& path);
 
     Size size() const { return size_; }
@@ -48,8 +45,7 @@ public:
     PixelFormat format() const { return format_; }
 
     ByteSpan rawPixels() const;
-    /// Takes one row of pixels, counted from the bottom.
-    using RowTaker = std::function<void(int row, const std::uint8_t* pixels)>;
+    using RowTaker = zilun::RowTaker;
     /// Hands over every row as RGBA, in whatever order suits: those of a picture not decoded now
     /// straight from its file, so that they are never held whole. When the file proves damaged
     /// every row comes again, transparent.
@@ -79,12 +75,17 @@ public:
     /// pixels are then transparent.
     bool DecodeNow() const;
 
-    static int BytesPerPixel(PixelFormat format) { return format == PixelFormat::RGB24 ? 3 : 4; }
+    static int BytesPerPixel(PixelFormat format) { return zilun::BytesPerPixel(format); }
     /// `count` pixels in `format` as RGBA bytes.
     static void RowToRgba(const std::uint8_t* pixels, PixelFormat format, int count,
-                          std::uint8_t* rgba);
+                          std::uint8_t* rgba) {
+        zilun::RowToRgba(pixels, format, count, rgba);
+    }
 
 private:
+    /// Shares unchanged textures, which it tells by the file bytes they still hold.
+    friend class PictureCache;
+
     Texture(Size size, PixelFormat format) : size_(size), format_(format) {}
     void EnsureDecoded() const;
     /// Decodes the file's rows to `take`, in `format`; false when it proves damaged.

@@ -24,7 +24,7 @@ TexturePtr LoadPicture(const Path& file) {
     const bool jpeg = file.extension() == ".jpg";
     TexturePtr picture =
         Texture::Decode(*bytes, jpeg ? PixelFormat::RGB24 : PixelFormat::ARGB32, file.string());
-    if (!picture) throw Error("{}: not a PNG or JPEG picture", file.string());
+    if (!picture) throw Error("{}: {}", file.string(), Texture::WhyNotAPicture(*bytes));
     // Decoded here, once, so that workers only read it.
     (void)picture->rawPixels();
     return picture;

@@ -173,7 +173,8 @@ TEST(Texture, APictureDamagedAfterItsHeaderDecodesTransparent) {
     Bytes cut = Pattern({16, 16}, PixelFormat::ARGB32)->EncodePng();
     cut.resize(40);
     // A 3 x 2 paletted picture whose transparency chunk claims 159 bytes, far past the end of the
-    // file: the PNG reader used to go round on stale bytes for ever.
+    // file: a reader that believes the length runs out of bytes mid-chunk, and must stop there
+    // rather than go round on what it read last.
     const Bytes overlong = {
         0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48,
         0x44, 0x52, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x02, 0x01, 0x03, 0x00, 0x00,

@@ -1,10 +1,10 @@
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "app/scene/main_view_controller.h"
 #include "engine/base/error.h"
-#include "engine/base/log.h"
 #include "game/lists/pages/place_view_controller.h"
+#include "support/log_capture.h"
 #include "support/road_fixture.h"
 
 namespace zilun {
@@ -13,15 +13,10 @@ namespace {
 /// A place whose levels cannot be read, chosen from the place grid as a player would.
 class BrokenLevelListTest : public RoadFixture {
 protected:
-    void TearDown() override {
-        Log::Redirect({});
-        RoadFixture::TearDown();
-    }
-
     /// Starts the game over `assets`, catching the log, and taps the first place.
     void ChooseTheFirstPlace(const TemporaryFolder& assets) {
         assetsFirst = assets.path();
-        Log::Redirect([this](LogLevel, std::string_view line) { log_.emplace_back(line); });
+        log_.emplace();
         StartGame("idiom");
         TapNamed("BtnPlay");
         UICellItemBase* first = ShownItem("UIPlaceController", 0);
@@ -29,14 +24,10 @@ protected:
         TapOn(first->object());
     }
 
-    bool Logged(std::string_view text) const {
-        for (const std::string& line : log_) {
-            if (line.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
+    bool Logged(std::string_view text) const { return log_ && !log_->LineWith({text}).empty(); }
 
-    std::vector<std::string> log_;
+    /// The log of the start under way.
+    std::optional<LogCapture> log_;
 };
 
 TEST_F(BrokenLevelListTest, APlaceThatCannotOpenLeavesThePlacesShownAndBackLeadsHome) {
@@ -75,7 +66,7 @@ TEST_F(BrokenLevelListTest, APlaceThatCannotOpenLeavesThePlacesShownAndBackLeads
         EXPECT_NE(Shown("UIHomeZezeRazizez"), nullptr) << "back leads home";
         EXPECT_EQ(HandlerErrorCount(), errors);
         StopEngine();
-        log_.clear();
+        log_.reset();
     }
 }
 
@@ -113,7 +104,7 @@ TEST_F(BrokenLevelListTest, ARefusedStringTableKeepsShutThePageThatNeedsIt) {
         TemporaryFolder assets;
         assets.Write(c.path, c.text);
         assetsFirst = assets.path();
-        Log::Redirect([this](LogLevel, std::string_view line) { log_.emplace_back(line); });
+        log_.emplace();
         StartGame(c.edition);
         TapNamed("BtnPlay");
         if (c.place >= 0) {
@@ -138,8 +129,7 @@ TEST_F(BrokenLevelListTest, ARefusedStringTableKeepsShutThePageThatNeedsIt) {
         }
         EXPECT_NE(Shown("BtnPlay"), nullptr) << "back leads home";
         StopEngine();
-        Log::Redirect({});
-        log_.clear();
+        log_.reset();
     }
 }
 

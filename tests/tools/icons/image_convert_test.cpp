@@ -1,5 +1,7 @@
 #include <fstream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -110,16 +112,36 @@ TEST_F(IconSets, AMissingIconEndsTheRunNamingIt) {
     EXPECT_FALSE(std::filesystem::exists(out() / "icon/icon_android.png"));
 }
 
-TEST_F(IconSets, AnUnreadableIconEndsTheRunNamingIt) {
-    std::filesystem::create_directories(iconRoot() / "icon");
-    std::ofstream(iconRoot() / "icon/icon.jpg") << "not a picture";
-    StartTools();
-    try {
-        ImageConvert::main().OnConvertIcon();
-        FAIL() << "converted a broken icon";
-    } catch (const Error& error) {
-        EXPECT_NE(std::string(error.what()).find("icon/icon.jpg"), std::string::npos)
-            << error.what();
+// The message names the icon and says what is wrong with it: a picture that is only too large is
+// still a PNG.
+TEST_F(IconSets, AnUnreadableIconEndsTheRunNamingItAndWhy) {
+    // A sound PNG whose header says 60000 pixels wide.
+    std::string wide(AsText(PatternPicture({4, 1})->EncodePng()));
+    wide[18] = '\xEA';
+    wide[19] = '\x60';
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> why;
+    };
+    for (const Case& c : {Case{"not a picture", {"not a PNG or JPEG picture"}},
+                          Case{"", {"the file is empty"}}, Case{wide, {"60000x1", "16384"}}}) {
+        SCOPED_TRACE(c.why.front());
+        std::filesystem::create_directories(iconRoot() / "icon");
+        std::ofstream(iconRoot() / "icon/icon.jpg", std::ios::binary) << c.bytes;
+        StartTools();
+        try {
+            ImageConvert::main().OnConvertIcon();
+            ADD_FAILURE() << "converted a broken icon";
+        } catch (const Error& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("icon/icon.jpg"), std::string::npos) << message;
+            for (const std::string& why : c.why) {
+                EXPECT_NE(message.find(why), std::string::npos) << message;
+            }
+            if (c.bytes == wide) {
+                EXPECT_EQ(message.find("not a PNG"), std::string::npos) << message;
+            }
+        }
     }
 }
 

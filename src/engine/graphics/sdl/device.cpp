@@ -11,6 +11,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/graphics/pixels.h"
 
 namespace zilun::sdl {
 namespace {
@@ -26,10 +27,6 @@ Uint32 SdlFormat(PixelFormat format) {
 
 /// How long, in seconds of game time, a picture that no drawing uses keeps its copy on the device.
 constexpr double kIdleSeconds = 2;
-
-Uint8 ToByte(float channel) {
-    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
-}
 
 bool IsOpaque(const Texture& texture) {
     if (texture.format() == PixelFormat::RGB24) return true;
@@ -269,8 +266,8 @@ void Device::Draw(const std::vector<DrawBatch>& batches, Size screen, Color clea
     if (!drewInWindow_) SDL_SetRenderTarget(renderer_, target_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
-                           ToByte(clear.a));
+    SDL_SetRenderDrawColor(renderer_, ChannelToByte(clear.r), ChannelToByte(clear.g),
+                           ChannelToByte(clear.b), ChannelToByte(clear.a));
     SDL_RenderClear(renderer_);
 
     // Those that this drawing uses are kept; what the others free makes room for what it adds.
@@ -305,12 +302,12 @@ void Device::Draw(const std::vector<DrawBatch>& batches, Size screen, Color clea
         vertices.reserve(batch.vertices.size());
         bool solid = true;
         for (const Vertex& vertex : batch.vertices) {
-            const Uint8 alpha = ToByte(vertex.color.a);
+            const Uint8 alpha = ChannelToByte(vertex.color.a);
             solid = solid && alpha == 255;
-            vertices.push_back(
-                {{vertex.position.x, height - vertex.position.y},
-                 {ToByte(vertex.color.r), ToByte(vertex.color.g), ToByte(vertex.color.b), alpha},
-                 {vertex.uv.x, vertex.uv.y}});
+            vertices.push_back({{vertex.position.x, height - vertex.position.y},
+                                {ChannelToByte(vertex.color.r), ChannelToByte(vertex.color.g),
+                                 ChannelToByte(vertex.color.b), alpha},
+                                {vertex.uv.x, vertex.uv.y}});
         }
         // What covers fully is copied over what lies under it: the same pixels as blending gives,
         // for less work. Shapes without a texture blend by the renderer's own mode.

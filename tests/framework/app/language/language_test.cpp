@@ -1,9 +1,9 @@
 #include "framework/app/language/language.h"
 
 #include "engine/base/error.h"
-#include "engine/base/log.h"
 #include "engine/system/application.h"
 #include "support/app_fixture.h"
+#include "support/log_capture.h"
 
 namespace zilun {
 namespace {
@@ -45,13 +45,10 @@ TEST_F(LanguageTest, AFamilyTableStandsBetweenATableAndTheCommonOne) {
 
 TEST_F(LanguageTest, ALanguageWithoutAColumnLeavesTheTableEmpty) {
     StartApp();
-    std::vector<std::string> errors;
-    Log::Redirect([&errors](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Error) errors.emplace_back(line);
-    });
+    LogCapture log;
     Language::main().SetLanguage(kJapanese, false);
-    Log::Redirect({});
-    EXPECT_EQ(errors.size(), 2u);  // The main table and the common one.
+    log.Stop();
+    EXPECT_EQ(log.LinesOf(LogLevel::Error).size(), 2u);  // The main table and the common one.
     EXPECT_FALSE(Language::main().HasColumnFor(kJapanese));
     EXPECT_EQ(Language::main().GetString("STR_SHARED"), "[NoDefine]STR_SHARED");
 }
@@ -60,16 +57,14 @@ TEST_F(LanguageTest, ALanguageWithoutAColumnLeavesTheTableEmpty) {
 // and what in it is wrong.
 TEST_F(LanguageTest, ATableWithoutItsColumnOrItsHeaderRowSaysSoInEnglishToo) {
     StartApp();
-    std::vector<std::string> errors;
-    Log::Redirect([&errors](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Error) errors.emplace_back(line);
-    });
+    LogCapture log;
     for (const char* table : {"STR_A,甲,A\nSTR_B,乙,B\n", "KEY,CN\nSTR_A,甲\n"}) {
         Language place;
         place.Init(ToBytes(table), "place.csv");
         place.SetLanguage(kEnglish, false);
     }
-    Log::Redirect({});
+    log.Stop();
+    const std::vector<std::string> errors = log.LinesOf(LogLevel::Error);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0],
               "未读取到English任何数据，请检查配置表 (place.csv: its first row, \"STR_A,甲,A\", is "
