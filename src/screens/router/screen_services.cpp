@@ -20,7 +20,9 @@ void ScreenServices::Set(std::unique_ptr<ScreenServices> services) {
         services ? std::move(services) : std::make_unique<ScreenServices>();
 }
 
-void ScreenServices::GotoComment() { AppVersion::main().GotoComment(); }
+void ScreenServices::GotoComment(std::function<void()> onLeaving) {
+    AppVersion::main().GotoComment(std::move(onLeaving));
+}
 
 bool ScreenServices::CanGotoComment() { return AppVersion::CanGotoComment(); }
 

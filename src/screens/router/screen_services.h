@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,8 +20,9 @@ public:
     /// Null puts back the defaults.
     static void Set(std::unique_ptr<ScreenServices> services);
 
-    /// The review page of the channel's store.
-    virtual void GotoComment();
+    /// The review page of the channel's store; `onLeaving` runs once the way there is open (in a
+    /// children's build, after the parent gate).
+    virtual void GotoComment(std::function<void()> onLeaving = nullptr);
     /// Whether GotoComment leads anywhere with the build's settings.
     virtual bool CanGotoComment();
     /// The rating of the app: its store's review page, or the store picker when several stores

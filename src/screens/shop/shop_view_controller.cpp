@@ -164,12 +164,13 @@ void UIShop::OnCellItemDidClick(UICellItemBase& item) {
         ShopRewards::main().OweForShare(row.gold);
         ShowShare();
     } else if (row.id == ID_GOLD_COMMENT) {
-        const std::string today = screen_kit::GetDateString();
-        if (Preferences::main().GetString(KEY_HAS_COMMENT) != today) {
+        // Paid as the review page opens: a child who turns back at the parent gate has not rated.
+        ScreenServices::main().GotoComment([gold = row.gold] {
+            const std::string today = screen_kit::GetDateString();
+            if (Preferences::main().GetString(KEY_HAS_COMMENT) == today) return;
             Preferences::main().SetString(KEY_HAS_COMMENT, today);
-            ShopRewards::Pay(row.gold);
-        }
-        ScreenServices::main().GotoComment();
+            ShopRewards::Pay(gold);
+        });
     }
 }
 

@@ -152,8 +152,9 @@ Intent StoreIntent(const std::string& appPackage, const std::string& marketPkg) 
 
 }  // namespace
 
-void AppVersion::GotoComment() {
-    ScreenRouter::main().RunGuarded([this] {
+void AppVersion::GotoComment(std::function<void()> onLeaving) {
+    ScreenRouter::main().RunGuarded([this, onLeaving = std::move(onLeaving)] {
+        if (onLeaving) onLeaving();
         const std::string store = OwnStore();
         GotoToAppstoreApp(store, Common::GetAppPackage(), MarketPackageOf(store),
                           WebLink(GetUrlOfComment(store)));

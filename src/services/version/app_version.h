@@ -51,7 +51,8 @@ public:
     void OnUICommentDidClick(const ItemInfo& item) const;
     void DoComment(const ItemInfo& info);
     /// The review page of the build's own store; in a children's build behind the parent gate.
-    void GotoComment();
+    /// `onLeaving` runs just before the page opens, once the gate (if any) is passed.
+    void GotoComment(std::function<void()> onLeaving = nullptr);
     /// The store's page of the update found, when there is one; in a children's build behind the
     /// parent gate.
     void OpenUpdatePage();

@@ -7,6 +7,7 @@
 #include "engine/system/application.h"
 #include "framework/app/caches/prefab_cache.h"
 #include "framework/app/scene/screen_router.h"
+#include "framework/app/settings/common.h"
 #include "framework/ui/alert/ui_view_alert.h"
 #include "framework/ui/table/ui_cell_item_base.h"
 #include "framework/ui/widgets/ui_button.h"
@@ -148,6 +149,32 @@ TEST_F(ChildrenGateTest, EveryRoadOutAsksTheParentGateFirst) {
         AppVersion::main().appVersionBase = nullptr;
         StopEngine();
     }
+}
+
+// The rating row's coins are for rating: a child who turns back at the gate has not rated.
+TEST_F(ChildrenGateTest, TheShopsRatingRowPaysOnlyOnceTheGateIsPassed) {
+    StartGame("kids");
+    const int before = Common::gold();
+    ScreenRouter::main().ShowShop();
+    Wait(0.5f);
+    TapShopRow(UIShop::ID_GOLD_COMMENT);
+    Wait(0.5f);
+    ASSERT_NE(Shown("UIParentGate"), nullptr);
+    EXPECT_EQ(Common::gold(), before) << "nothing is paid before the gate";
+    ParentGateViewController::main().ui->OnClickBtnBack();
+    Wait(0.6f);
+    EXPECT_EQ(Common::gold(), before) << "nor when the child turns back";
+
+    TapShopRow(UIShop::ID_GOLD_COMMENT);
+    Wait(0.5f);
+    UIParentGate& gate = *ParentGateViewController::main().ui;
+    gate.NewQuestion({3, 4});
+    gate.OnClickImageNum(1);
+    gate.OnClickImageNum(2);
+    Wait(0.6f);
+    EXPECT_FALSE(Application::main().opened().empty());
+    EXPECT_EQ(Common::gold(), before + 5) << "a grown-up opened the review page";
+    StopEngine();
 }
 
 }  // namespace
