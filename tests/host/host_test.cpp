@@ -46,9 +46,20 @@ TEST_F(HostTest, FileUtilDecodesPicturesToRawPixels) {
     EXPECT_EQ(files.CallStatic<Bytes>("ReadRGBDataFromByte", picture->EncodePng()), pixels);
     EXPECT_EQ(files.CallStatic<int>("GetRGBDataWidth"), 1);
     EXPECT_EQ(files.CallStatic<int>("GetRGBDataHeight"), 2);
-    EXPECT_THROW(files.CallStatic<Bytes>("ReadRGBDataFromByte", ToBytes("no picture")), Error);
-    EXPECT_THROW(files.CallStatic<Bytes>("ReadRGBDataAsset", "GameRes/place/place_list.json"),
-                 Error);
+    // A refusal says why, as the game's own caches do.
+    const auto refusal = [&](const char* method, const auto& argument) {
+        try {
+            files.CallStatic<Bytes>(method, argument);
+        } catch (const Error& error) {
+            return std::string(error.what());
+        }
+        return std::string("no refusal");
+    };
+    EXPECT_EQ(refusal("ReadRGBDataFromByte", ToBytes("no picture")),
+              "the picture: not a PNG or JPEG picture");
+    EXPECT_EQ(refusal("ReadRGBDataFromByte", Bytes{}), "the picture: the file is empty");
+    EXPECT_EQ(refusal("ReadRGBDataAsset", "GameRes/place/place_list.json"),
+              "GameRes/place/place_list.json: not a PNG or JPEG picture");
 }
 
 TEST_F(HostTest, CommonUtilsAnswersWhatTheAppSetAndRemembersWhatItIsTold) {

@@ -20,8 +20,9 @@ Bytes ReadAsset(const std::string& file) {
 /// Raw RGBA pixels, rows from the bottom up, as a texture takes them.
 /// `file` is the one the bytes came from, when there is one.
 Bytes DecodeToPixels(Bytes encoded, std::string_view what, std::string file = {}) {
+    const std::string why = Texture::WhyNotAPicture(encoded);
     TexturePtr texture = Texture::Decode(std::move(encoded), PixelFormat::RGBA32, std::move(file));
-    if (!texture) throw Error("{} is not a PNG or JPEG picture", what);
+    if (!texture) throw Error("{}: {}", what, why);
     LastDecodedSize() = texture->size();
     const ByteSpan pixels = texture->rawPixels();
     return {pixels.begin(), pixels.end()};

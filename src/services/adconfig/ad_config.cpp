@@ -208,7 +208,7 @@ void AdConfig::Init() {
         platformWrapper->SetEnableAdSplash(true);
     } catch (const Error& error) {
         readError = error.what();
-        LOG_ERROR("AdConfig: {}", readError);
+        LOG_ERROR("the adverts are left unset: {}", readError);
     }
 }
 
