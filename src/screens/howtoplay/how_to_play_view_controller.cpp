@@ -1,5 +1,6 @@
 #include "screens/howtoplay/how_to_play_view_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/levels/parse/game_level_parse.h"
@@ -29,12 +30,16 @@ ZILUN_COMPONENT(UIHowToPlayPage0, UIView) {
     schema.Field("textDetail", &UIHowToPlayPage0::textDetail);
     schema.Field("imageBg", &UIHowToPlayPage0::imageBg);
     schema.Field("imageGuide", &UIHowToPlayPage0::imageGuide);
+    schema.Field("objTitlePlaque", &UIHowToPlayPage0::objTitlePlaque);
+    schema.Field("objDetailPlaque", &UIHowToPlayPage0::objDetailPlaque);
 }
 
 ZILUN_COMPONENT(UIHowToPlayPage1, UIView) {
     schema.Field("textTitle", &UIHowToPlayPage1::textTitle);
     schema.Field("textDetail", &UIHowToPlayPage1::textDetail);
     schema.Field("objCell", &UIHowToPlayPage1::objCell);
+    schema.Field("objTitlePlaque", &UIHowToPlayPage1::objTitlePlaque);
+    schema.Field("objDetailPlaque", &UIHowToPlayPage1::objDetailPlaque);
 }
 
 ZILUN_COMPONENT(UIHowToPlayController, UIView) {
@@ -69,6 +74,27 @@ void SetTitleTexts(UIText* title, UIText* detail, const char* titleKey, const ch
     }
 }
 
+/// Room kept between the sample and the plaques above and below it, in canvas units.
+constexpr float kSampleGap = 20;
+
+/// Puts `sample` (the wheel or the rows) back at `rest`, its place in the template; where the page
+/// is too short for it there, as a phone on its side leaves it, it is shrunk to the room between
+/// the title's plaque and the text's plaque and centred in it.
+void KeepBetweenPlaques(Transform& sample, Vec2 rest, const Object* above, const Object* below) {
+    sample.scale = Vec2(1);
+    sample.anchoredPosition = rest;
+    if (!above || !below) return;
+    const auto inPage = [](const Transform& t) { return t.localToParent().Bounds(t.rect()); };
+    const Rect box = inPage(sample);
+    const float top = inPage(above->transform()).y - kSampleGap;
+    const Rect under = inPage(below->transform());
+    const float bottom = under.y + under.height + kSampleGap;
+    if (box.y >= bottom && box.y + box.height <= top) return;
+    const float room = std::max(top - bottom, 1.0f);
+    sample.scale = Vec2(std::min(1.0f, room / std::max(box.height, 1.0f)));
+    sample.anchoredPosition.y += (top + bottom) / 2 - (box.y + box.height / 2);
+}
+
 }  // namespace
 
 int PageOfScroll(float x, float pageWidth, int totalPage) {
@@ -81,17 +107,23 @@ int PageOfScroll(float x, float pageWidth, int totalPage) {
 
 void UIHowToPlayPage0::OnCreate() {
     UIView::OnCreate();
+    if (imageGuide) guideRest_ = imageGuide->transform().anchoredPosition;
     SetTitleTexts(textTitle.get(), textDetail.get(), "STRING_HOWTOPLAY_TITLE0",
                   "STRING_HOWTOPLAY_DETAIL0");
 }
 
 void UIHowToPlayPage0::LayOut() {
     UIView::LayOut();
+    if (imageGuide) {
+        KeepBetweenPlaques(imageGuide->transform(), guideRest_, objTitlePlaque.get(),
+                           objDetailPlaque.get());
+    }
     LOG_DEBUG(" page.rect={} width={} heigt={}", transform().rect(), width, heigt);
 }
 
 void UIHowToPlayPage1::OnCreate() {
     UIView::OnCreate();
+    if (objCell) cellsRest_ = objCell->transform().anchoredPosition;
     const std::string gameType = CurrentGameType();
     LevelManager::main().ParseGuanka();
     SetTitleTexts(textTitle.get(), textDetail.get(), "STRING_HOWTOPLAY_TITLE1",
@@ -126,6 +158,8 @@ void UIHowToPlayPage1::LayOut() {
         cell->LayOut();
     }
     UIView::LayOutObj(*objCell);
+    KeepBetweenPlaques(objCell->transform(), cellsRest_, objTitlePlaque.get(),
+                       objDetailPlaque.get());
 }
 
 void UIHowToPlayController::OnCreate() {

@@ -28,12 +28,17 @@ public:
     Handle<UIText> textDetail;
     Handle<Image> imageBg;
     Handle<Image> imageGuide;
+    Handle<Object> objTitlePlaque;
+    Handle<Object> objDetailPlaque;
     float width = 0;
     float heigt = 0;
 
 protected:
     void OnCreate() override;
     void OnFirstFrame() override { LayOut(); }
+
+private:
+    Vec2 guideRest_{0};
 };
 
 /// The second page: answer rows, with a sample open row and a sample locked row on list levels.
@@ -50,10 +55,15 @@ public:
     Prefab<UICellWord> cellItemPrefab;
     Handle<UICellWord> cellItem0;
     Handle<UICellWord> cellItem1;
+    Handle<Object> objTitlePlaque;
+    Handle<Object> objDetailPlaque;
 
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
+
+private:
+    Vec2 cellsRest_{0};
 };
 
 /// The paged how-to-play panel: it drops in from above and snaps to the nearest page.
