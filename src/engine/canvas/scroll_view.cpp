@@ -115,21 +115,11 @@ void Scroller::OnFrame() {
     }
 }
 
-namespace {
-
-/// The box of `content` in its parent's space.
-Rect ContentBox(const Object& content) {
-    const Transform& transform = content.transform();
-    return transform.localToParent().Bounds(transform.rect());
-}
-
-}  // namespace
-
 Scroller::Offset ScrollView::offset() const {
     const Object* moved = content.get();
     if (!moved) return {};
     const Rect window = transform().rect();
-    const Rect box = ContentBox(*moved);
+    const Rect box = moved->transform().parentBounds();
     return {static_cast<double>(window.x) - box.x,
             static_cast<double>(box.max().y) - window.max().y};
 }
@@ -137,7 +127,7 @@ Scroller::Offset ScrollView::offset() const {
 Scroller::Offset ScrollView::maxOffset() const {
     const Object* moved = content.get();
     if (!moved) return {};
-    const Vec2 spare = ContentBox(*moved).size() - transform().size();
+    const Vec2 spare = moved->transform().parentBounds().size() - transform().size();
     return glm::max(Offset(spare), Offset(0));
 }
 

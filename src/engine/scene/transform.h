@@ -64,6 +64,8 @@ public:
     void SetWorldRotation(float degrees);
     Vec2 worldScale() const;
     Rect worldBounds() const { return localToWorld().Bounds(rect()); }
+    /// The box around the object in its parent's space.
+    Rect parentBounds() const { return localToParent().Bounds(rect()); }
 
     Affine localToParent() const;
     Affine localToWorld() const;

@@ -84,10 +84,9 @@ void KeepBetweenPlaques(Transform& sample, Vec2 rest, const Object* above, const
     sample.scale = Vec2(1);
     sample.anchoredPosition = rest;
     if (!above || !below) return;
-    const auto inPage = [](const Transform& t) { return t.localToParent().Bounds(t.rect()); };
-    const Rect box = inPage(sample);
-    const float top = inPage(above->transform()).y - kSampleGap;
-    const Rect under = inPage(below->transform());
+    const Rect box = sample.parentBounds();
+    const float top = above->transform().parentBounds().y - kSampleGap;
+    const Rect under = below->transform().parentBounds();
     const float bottom = under.y + under.height + kSampleGap;
     if (box.y >= bottom && box.y + box.height <= top) return;
     const float room = std::max(top - bottom, 1.0f);

@@ -94,7 +94,8 @@ void UIPlaceCellItemZezeRazizez::UpdateItem(const ItemList& list) {
         // The word-collect app's places are its chapters, numbered by their place in the list;
         // the other apps name each place as its level page does.
         if (Common::appKeyName() == "ZezeRazizez") {
-            textTitle->SetText(NumberedTitle(Language::main().GetString("PLACE_LEVEL"), index + 1));
+            textTitle->SetText(NumberedTitle(
+                Language::main().GetString(LanguageManager::PLACE_NUMBERED), index + 1));
         } else {
             LanguageManager& languages = LanguageManager::main();
             languages.UpdateLanguagePlace();

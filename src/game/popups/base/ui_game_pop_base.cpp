@@ -164,7 +164,7 @@ float UIGamePopBase::FittedWidth(float full) const {
     if (body <= 0) return full;
     // One unit more than the longest line, so that it does not wrap at its own width.
     float width = bodyLeft_ + body + 1 + kButtonColumnWidth + 2 * kButtonMargin;
-    if (const Text* title = textTitle ? textTitle->object().Get<Text>() : nullptr) {
+    if (const Text* title = textTitle ? textTitle->title.get() : nullptr) {
         const float margins = transform().width() - textTitle->transform().width();
         width = std::max(width, title->preferredWidth() + 1 + margins);
     }

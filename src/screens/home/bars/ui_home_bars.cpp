@@ -80,8 +80,6 @@ void UIHomeTopBar::OnCreate() {
     UpdateBtns();
 }
 
-void UIHomeTopBar::OnClickBtnShare() { home_actions::ShowShare(); }
-
 void UIHomeSideBar::OnCreate() {
     UIHomeBar::OnCreate();
     ApplyMoreAndShareRules();

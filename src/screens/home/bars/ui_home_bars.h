@@ -17,7 +17,7 @@ public:
     void OnClickBtnSound() const;
     void OnClickBtnSetting() const;
     void OnClickBtnMore();
-    virtual void OnClickBtnShare();
+    void OnClickBtnShare();
     void OnClickBtnAdVideo();
     void OnClickBtnPlay();
     void OnClickBtnAddLove();
@@ -44,10 +44,6 @@ protected:
 
 /// A bar along the top of the home.
 class UIHomeTopBar : public UIHomeBar {
-public:
-    /// In a children's build a grown-up answers the parent gate first.
-    void OnClickBtnShare() override;
-
 protected:
     void OnCreate() override;
 };
