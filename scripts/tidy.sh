@@ -53,13 +53,14 @@ as_patterns() {
     python3 -c '
 import re, sys
 for path in sys.stdin.read().splitlines():
-    print("^" + re.escape(sys.argv[1] + "/" + path) + "$")' "$root"
+    if path:
+        print("^" + re.escape(sys.argv[1] + "/" + path) + "$")' "$root"
 }
 
 if [[ -n $branch ]]; then
     # Taken whole before it is used, so that a failure to list the change stops the check.
     sources=$(changed_sources)
-    mapfile -t files < <(as_patterns <<<"$sources" | sed '/^\^\$$/d')
+    mapfile -t files < <(as_patterns <<<"$sources")
     if ((${#files[@]} == 0)); then
         echo "tidy.sh: the change touches no C++ source"
         exit 0

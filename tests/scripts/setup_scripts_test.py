@@ -183,6 +183,18 @@ echo "$TIDY_ROOT/src/game/one.cpp:1:1: warning: a finding [stand-in]"
         (self.root / relative).parent.mkdir(parents=True, exist_ok=True)
         (self.root / relative).write_text(text, encoding="utf-8")
 
+    def test_a_change_without_a_source_checks_nothing(self):
+        self.git("checkout", "-qb", "work")
+        self.write("docs/notes.md", "words\n")
+        self.git("add", "-A")
+        self.git("commit", "-qm", "work")
+        environment = dict(os.environ, PATH=f"{self.bin}{os.pathsep}{os.environ['PATH']}",
+                           TIDY_FILES=str(Path(self.folder.name) / "files"),
+                           TIDY_ROOT=str(self.root))
+        result = run(["scripts/tidy.sh", "-c", "main"], self.root, env=environment)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("tidy.sh: the change touches no C++ source", result.stdout)
+
     def test_a_change_is_checked_whole_and_its_findings_counted(self):
         self.git("checkout", "-qb", "work")
         # A header that no source includes comes before the sources in the list of the change.
