@@ -50,10 +50,8 @@ done
 work=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
-server_pid=""
 cleanup() {
     [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
-    [[ -n $server_pid ]] && kill "$server_pid" 2>/dev/null || true
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -192,8 +190,10 @@ idle_frames=$((frames_after - frames_before))
 # median peak memory, and the least of their longest frames after the first screen is shown, so
 # that the spikes of a busy machine do not hide what the answers cost (a stall that they cause
 # comes in every run).
-hostile_home() { # MODE CHANNEL: "peak-KiB longest-ms"; with no MODE the hosts stay blank
-    local mode=$1 channel=$2 port="" runs=()
+# A subshell of its own, whose end (a failure too) takes its server down with it.
+hostile_home() ( # MODE CHANNEL: "peak-KiB longest-ms"; with no MODE the hosts stay blank
+    local mode=$1 channel=$2 port="" runs=() server_pid=""
+    trap '[[ -n $server_pid ]] && kill "$server_pid" 2>/dev/null' EXIT
     if [[ -n $mode ]]; then
         rm -f "$work/port"
         python3 bench/hostile_server.py "$mode" --port-file "$work/port" >/dev/null 2>&1 &
@@ -228,7 +228,7 @@ EOF
     printf '%s\n' "${runs[@]}" | python3 -c 'import statistics, sys
 rows = [line.split() for line in sys.stdin]
 print(int(statistics.median(int(r[0]) for r in rows)), min(float(r[1]) for r in rows))'
-}
+)
 declare -A plain
 plain[taptap]=$(hostile_home "" taptap)
 plain[huawei]=$(hostile_home "" huawei)
