@@ -7,10 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/math.h"
 #include "engine/system/driver.h"
 #include "engine/system/engine.h"
 
 namespace zilun {
+
+/// Whether two boxes share any area; boxes that only touch do not.
+inline bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
 
 /// A folder of its own under the system's temporary folder, removed with everything in it.
 class TemporaryFolder {

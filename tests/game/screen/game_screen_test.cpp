@@ -387,16 +387,12 @@ TEST_P(WheelShapeTest, BubbleAndButtonsStayClearOfTheBarsAndTheWheel) {
     driver().Down(LetterOnScreen(l[0]));
     for (std::size_t k = 1; k < l.size(); ++k) driver().Move(LetterOnScreen(l[k]));
 
-    const auto overlap = [](const Rect& a, const Rect& b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-               b.y < a.y + a.height;
-    };
     const Object& partner = screen().uiLetterConnect->object();
     const Rect bubble = partner.FindDescendant("Bubble")->transform().worldBounds();
     EXPECT_LE(bubble.y + bubble.height, static_cast<float>(shape.y)) << "the bubble is on screen";
     for (const char* bar : {"BtnBack", "Title", "GoldBar"}) {
         const Object* object = screen().objTopbar->FindChild(bar);
-        EXPECT_FALSE(overlap(bubble, object->transform().worldBounds())) << bar;
+        EXPECT_FALSE(Overlap(bubble, object->transform().worldBounds())) << bar;
     }
     const Rect disc = partner.FindDescendant("Disc")->transform().worldBounds();
     for (const char* name : {"BtnAgain", "BtnTips", "BtnHelp"}) {

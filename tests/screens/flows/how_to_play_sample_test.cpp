@@ -88,10 +88,6 @@ TEST_F(HowToPlaySampleTest, TheSampleRowsShowTheEditionsLetters) {
 // On every shape of screen, the sample wheel and the sample rows stand between the page's title
 // and its text, as a phone on its side leaves them little room.
 TEST_F(HowToPlaySampleTest, TheSamplesKeepClearOfTheTitleAndTheTextAtEveryShape) {
-    const auto overlap = [](const Rect& a, const Rect& b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-               b.y < a.y + a.height;
-    };
     for (const Size& shape :
          {Size{1080, 1920}, Size{1920, 1080}, Size{942, 530}, Size{2048, 1536}, Size{2400, 1080}}) {
         SCOPED_TRACE(std::to_string(shape.x) + "x" + std::to_string(shape.y));
@@ -108,7 +104,7 @@ TEST_F(HowToPlaySampleTest, TheSamplesKeepClearOfTheTitleAndTheTextAtEveryShape)
                                     ->transform()
                                     .worldBounds();
             for (const char* neighbour : {"Plaque", "DetailPlaque"}) {
-                EXPECT_FALSE(overlap(sample, at->FindChild(neighbour)->transform().worldBounds()))
+                EXPECT_FALSE(Overlap(sample, at->FindChild(neighbour)->transform().worldBounds()))
                     << page << "'s sample over its " << neighbour;
             }
         }
