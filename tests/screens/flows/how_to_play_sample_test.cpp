@@ -14,7 +14,18 @@
 namespace zilun {
 namespace {
 
-class HowToPlaySampleTest : public RoadFixture {};
+class HowToPlaySampleTest : public RoadFixture {
+protected:
+    /// Starts the edition on a screen of `shape` with the first place's levels read (word lists,
+    /// where the second page has its rows) and opens how to play; its panel, or null.
+    UIHowToPlayController* OpenHelp(const char* edition, Size shape, SystemLanguage language) {
+        StartGame(edition, shape, language);
+        LevelManager::main().ParseGuanka();
+        ScreenRouter::main().ShowHowToPlay();
+        Wait(1);
+        return HowToPlayViewController::main().uiController.get();
+    }
+};
 
 // The page's sample wheel shows the kind of letters the edition's own wheel holds, in the
 // language in use, as the built edition's page draws them.
@@ -29,10 +40,7 @@ TEST_F(HowToPlaySampleTest, TheSampleWheelShowsTheEditionsLetters) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.edition);
-        StartGame(c.edition, {1080, 1920}, c.language);
-        ScreenRouter::main().ShowHowToPlay();
-        Wait(1);
-        ASSERT_TRUE(HowToPlayViewController::main().uiController);
+        ASSERT_TRUE(OpenHelp(c.edition, {1080, 1920}, c.language));
         const Object& page = HowToPlayViewController::main().uiController->object();
         std::vector<std::string> shown;
         for (const char* name : {"Letter0", "Letter1", "Letter2"}) {
@@ -64,11 +72,7 @@ TEST_F(HowToPlaySampleTest, TheSampleRowsShowTheEditionsLetters) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.edition) +
                      (c.language == SystemLanguage::English ? " en" : " zh"));
-        StartGame(c.edition, {1080, 1920}, c.language);
-        LevelManager::main().ParseGuanka();  // the first place's levels: word lists
-        ScreenRouter::main().ShowHowToPlay();
-        Wait(1);
-        ASSERT_TRUE(HowToPlayViewController::main().uiController);
+        ASSERT_TRUE(OpenHelp(c.edition, {1080, 1920}, c.language));
         const UIHowToPlayPage1* page = HowToPlayViewController::main().uiController->uiPage1.get();
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(page->cellItem0 && page->cellItem1) << "a word-list level shows two rows";
@@ -91,11 +95,7 @@ TEST_F(HowToPlaySampleTest, TheSamplesKeepClearOfTheTitleAndTheTextAtEveryShape)
     for (const Size& shape :
          {Size{1080, 1920}, Size{1920, 1080}, Size{942, 530}, Size{2048, 1536}, Size{2400, 1080}}) {
         SCOPED_TRACE(std::to_string(shape.x) + "x" + std::to_string(shape.y));
-        StartGame("words", shape, SystemLanguage::English);
-        LevelManager::main().ParseGuanka();  // word lists: the second page has its rows
-        ScreenRouter::main().ShowHowToPlay();
-        Wait(1);
-        ASSERT_TRUE(HowToPlayViewController::main().uiController);
+        ASSERT_TRUE(OpenHelp("words", shape, SystemLanguage::English));
         const UIHowToPlayController& panel = *HowToPlayViewController::main().uiController;
         for (const char* page : {"Page0", "Page1"}) {
             const Object* at = panel.object().FindDescendant(page);
