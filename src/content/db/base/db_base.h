@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/db/access/db_tool_base.h"
+#include "engine/base/bytes.h"
 #include "engine/base/log.h"
 #include "framework/records/db_item_info.h"
 
@@ -79,8 +80,9 @@ public:
     /// until then the store reads as empty.
     void CreateTable(const Texts& item_col);
     /// Writes the packed "GameRes/" + file name at the database path: always, or only when no
-    /// file is there. True when the packed copy is there now.
-    bool CopyDbFileFromResource(bool overwrite) const;
+    /// file is there. True when the packed copy is there now. `packed`, when given, holds the
+    /// packed file's bytes already read, and the file is not read again.
+    bool CopyDbFileFromResource(bool overwrite, const Bytes* packed = nullptr) const;
 
     bool DBEmpty();
     void ClearDB();
@@ -166,7 +168,8 @@ private:
     /// Makes the table unless it exists; throws when it cannot.
     void MakeTable();
     /// The copy step and the open of the player's file; throws when the folder refuses them.
-    void OpenPlayersCopy();
+    /// `packed`: the packed file's bytes, when they have been read already.
+    void OpenPlayersCopy(const Bytes* packed);
     /// From now on the statements run on `tool`, a database in memory that is never reopened.
     void UseInMemory(std::unique_ptr<DBToolBase> tool);
 
