@@ -191,22 +191,23 @@ void DBBase::Exec(const std::string& statement) {
     dbTool->ExecSQL(statement);
 }
 
-void DBBase::Remove(const std::string& statement) {
-    if (!TableReady(false)) return;
-    Session session(*this);
-    dbTool->ExecSQL(statement);
-}
-
 bool DBBase::DBEmpty() {
     return ForEachRow("SELECT " + sql::Identifier(KEY_id) + " FROM " + sql::Identifier(TABLE_NAME) +
                           NewestFirst() + " LIMIT 1",
                       [](const SqlInfoPtr&) {}) == 0;
 }
 
-void DBBase::ClearDB() { Remove(sql::DeleteContents(TABLE_NAME)); }
+// A table not made holds no rows to take away.
+void DBBase::ClearDB() {
+    if (!TableReady(false)) return;
+    Session session(*this);
+    dbTool->DeleteContents(TABLE_NAME);
+}
 
 void DBBase::DeleteItemId(const std::string& id) {
-    Remove(*sql::DeleteWhereAny(TABLE_NAME, {KEY_id}, {id}));
+    if (!TableReady(false)) return;
+    Session session(*this);
+    dbTool->Delete(TABLE_NAME, {KEY_id}, {id});
 }
 
 bool DBBase::IsItemExistId(const std::string& id) {

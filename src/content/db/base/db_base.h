@@ -152,8 +152,6 @@ protected:
 
     /// Runs a statement without rows between an open and a close.
     void Exec(const std::string& statement);
-    /// The same for a statement that only takes rows away: none to take from a table not made.
-    void Remove(const std::string& statement);
     /// The one guard of a table that a refused write left unmade, under every read and write:
     /// a read finds nothing there (false), a write makes it first and throws when it cannot.
     bool TableReady(bool toWrite);
