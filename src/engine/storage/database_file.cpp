@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 
@@ -41,6 +43,12 @@ StorageFault FaultOf(int code) {
         case SQLITE_PROTOCOL: return StorageFault::Busy;
         default: return StorageFault::BadContent;
     }
+}
+
+void ThrowStorageFault(int code, std::string message) {
+    const StorageFault fault = FaultOf(code);
+    if (fault == StorageFault::RefusedWrite) ReportRefusedWrite();
+    throw StorageError(fault, std::move(message));
 }
 
 void WaitWhenBusy(sqlite3* db) { sqlite3_busy_timeout(db, kBusyWaitMilliseconds); }

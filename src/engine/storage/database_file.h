@@ -25,6 +25,9 @@ namespace zilun {
 ///   log's locks stayed busy through every retry.
 /// - Anything else: bad content.
 StorageFault FaultOf(int code);
+/// Throws the `StorageError` of an SQLite result code, with `message`; a refused write is told
+/// to the player first (`ReportRefusedWrite`).
+[[noreturn]] void ThrowStorageFault(int code, std::string message);
 
 /// How long a statement waits for another copy of the game to let go of a file: far longer than
 /// any write holds it, and short enough that a stuck copy is told of rather than waited on.

@@ -49,17 +49,16 @@ void PutInPlace(const Path& path, const Bytes& bytes) {
 
 [[noreturn]] void Fail(sqlite3* db, const std::string& sql) {
     const Path file = sqlite3_db_filename(db, "main");
-    const StorageFault fault = FaultOf(sqlite3_extended_errcode(db));
-    if (fault == StorageFault::RefusedWrite) {
+    const int code = sqlite3_extended_errcode(db);
+    if (FaultOf(code) == StorageFault::RefusedWrite) {
         // The disk's refusal, not a fault of the statement: say so in the player's words.
-        ReportRefusedWrite();
-        throw StorageError(fault, fmt::format("the player's folder {} cannot be written: {} "
-                                              "(keeping {})",
-                                              file.parent_path().string(), sqlite3_errmsg(db),
-                                              file.filename().string()));
+        ThrowStorageFault(code, fmt::format("the player's folder {} cannot be written: {} "
+                                            "(keeping {})",
+                                            file.parent_path().string(), sqlite3_errmsg(db),
+                                            file.filename().string()));
     }
-    throw StorageError(
-        fault, fmt::format("Database {}: {} in: {}", file.string(), sqlite3_errmsg(db), sql));
+    ThrowStorageFault(
+        code, fmt::format("Database {}: {} in: {}", file.string(), sqlite3_errmsg(db), sql));
 }
 
 sqlite3* OpenHandle(HostDatabase& db, const std::string& sql) {

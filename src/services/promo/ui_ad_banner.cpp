@@ -7,7 +7,6 @@
 #include "engine/graphics/texture.h"
 #include "engine/system/application.h"
 #include "engine/template/schema.h"
-#include "framework/app/config/config.h"
 #include "framework/app/scene/app_scene_base.h"
 #include "framework/app/scene/screen_router.h"
 #include "framework/app/settings/common.h"
@@ -183,20 +182,12 @@ void UIAdBanner::LayOut() {
 }
 
 void UIAdBanner::OnClickAd() {
-    if (Config::main().APP_FOR_KIDS()) {
-        ScreenRouter::main().ShowParentGate(WhileAlive([this] { OnUIParentGateDidClose(true); }));
-        return;
-    }
-    OnClickAdInternal();
+    ScreenRouter::main().RunGuarded(WhileAlive([this] { OnClickAdInternal(); }));
 }
 
 void UIAdBanner::OnClickAdInternal() {
     if (shown_ && !Common::BlankString(shown_->url.text()))
         Application::main().OpenWebPage(shown_->url);
-}
-
-void UIAdBanner::OnUIParentGateDidClose(bool isLongPress) {
-    if (isLongPress) OnClickAdInternal();
 }
 
 void UIAdBanner::OnClickBtnClose() {

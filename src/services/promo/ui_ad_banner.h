@@ -33,7 +33,6 @@ public:
     void LayOut() override;
     void OnClickAd();
     void OnClickAdInternal();
-    void OnUIParentGateDidClose(bool isLongPress);
     void OnClickBtnClose();
 
     Handle<Button> btnClose;

@@ -68,9 +68,7 @@ void DBToolSqliteFile::CloseDB() {
 }
 
 void DBToolSqliteFile::Fail(int code, std::string_view message) {
-    const StorageFault fault = FaultOf(code);
-    if (fault == StorageFault::RefusedWrite) ReportRefusedWrite();
-    throw StorageError(fault, message);
+    ThrowStorageFault(code, std::string(message));
 }
 
 void DBToolSqliteFile::Fail(sqlite3* db, const char* sql) const {

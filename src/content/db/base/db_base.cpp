@@ -47,6 +47,7 @@ std::string PackedPath(const std::string& fileName) { return "GameRes/" + fileNa
 /// The database packed with the app, open in memory, and what its check found wrong.
 struct PackedCopy {
     std::unique_ptr<DBToolSqliteFile> memory = std::make_unique<DBToolSqliteFile>();
+    std::optional<Bytes> bytes;  ///< The file as packed, for the player's copy.
     std::string problem;
 };
 
@@ -55,8 +56,8 @@ std::optional<PackedCopy> ReadPackedCopy(const std::string& fileName) {
     const std::string packed = PackedPath(fileName);
     if (!FileUtil::FileIsExistAsset(packed)) return std::nullopt;
     PackedCopy copy;
-    const auto bytes = FileUtil::ReadDataAsset(packed);
-    copy.problem = bytes ? copy.memory->OpenInMemory(*bytes) : "the file is empty";
+    copy.bytes = FileUtil::ReadDataAsset(packed);
+    copy.problem = copy.bytes ? copy.memory->OpenInMemory(*copy.bytes) : "the file is empty";
     return copy;
 }
 
@@ -75,7 +76,7 @@ void DBBase::CreateDb() {
         return;
     }
     try {
-        OpenPlayersCopy();
+        OpenPlayersCopy(packed && packed->bytes ? &*packed->bytes : nullptr);
     } catch (const std::exception& error) {
         if (!packed) throw;
         LOG_WARNING(
@@ -86,13 +87,13 @@ void DBBase::CreateDb() {
     }
 }
 
-void DBBase::OpenPlayersCopy() {
+void DBBase::OpenPlayersCopy(const Bytes* packed) {
     if (usesHost()) {
         dbTool = std::make_unique<DBToolSystem>();
         if (isNeedCopyFromAsset) dbTool->CopyFromAsset(dbFilePath());
         dbTool->OpenDB(dbFilePath());
     } else {
-        if (copyOut != CopyOut::Never) CopyDbFileFromResource(copyOut == CopyOut::Always);
+        if (copyOut != CopyOut::Never) CopyDbFileFromResource(copyOut == CopyOut::Always, packed);
         auto tool = std::make_unique<DBToolSqliteFile>();
         // A file set aside as damaged is replaced by the packed copy, when the app has one.
         tool->restorePacked = [this](const std::string&) { return CopyDbFileFromResource(false); };
@@ -136,16 +137,20 @@ void DBBase::MakeTable() {
     tableMade_ = true;
 }
 
-bool DBBase::CopyDbFileFromResource(bool overwrite) const {
+bool DBBase::CopyDbFileFromResource(bool overwrite, const Bytes* packed) const {
     const Path path = Application::main().options().dataFolder / dbFileName;
     if (!overwrite && std::filesystem::exists(path)) return false;
-    const std::string packed = PackedPath(dbFileName);
-    if (!FileUtil::FileIsExistAsset(packed))
-        return false;  // nothing packed: the table starts empty
-    const auto bytes = FileUtil::ReadDataAsset(packed);
-    if (!bytes) return false;
+    std::optional<Bytes> read;
+    if (!packed) {
+        const std::string packedPath = PackedPath(dbFileName);
+        if (!FileUtil::FileIsExistAsset(packedPath))
+            return false;  // nothing packed: the table starts empty
+        read = FileUtil::ReadDataAsset(packedPath);
+        if (!read) return false;
+        packed = &*read;
+    }
     std::filesystem::create_directories(path.parent_path());
-    if (ReadFile(path) != bytes) WriteFileAtomically(path, *bytes);
+    if (ReadFile(path) != *packed) WriteFileAtomically(path, *packed);
     return true;
 }
 
@@ -186,22 +191,23 @@ void DBBase::Exec(const std::string& statement) {
     dbTool->ExecSQL(statement);
 }
 
-void DBBase::Remove(const std::string& statement) {
-    if (!TableReady(false)) return;
-    Session session(*this);
-    dbTool->ExecSQL(statement);
-}
-
 bool DBBase::DBEmpty() {
     return ForEachRow("SELECT " + sql::Identifier(KEY_id) + " FROM " + sql::Identifier(TABLE_NAME) +
                           NewestFirst() + " LIMIT 1",
                       [](const SqlInfoPtr&) {}) == 0;
 }
 
-void DBBase::ClearDB() { Remove(sql::DeleteContents(TABLE_NAME)); }
+// A table not made holds no rows to take away.
+void DBBase::ClearDB() {
+    if (!TableReady(false)) return;
+    Session session(*this);
+    dbTool->DeleteContents(TABLE_NAME);
+}
 
 void DBBase::DeleteItemId(const std::string& id) {
-    Remove(*sql::DeleteWhereAny(TABLE_NAME, {KEY_id}, {id}));
+    if (!TableReady(false)) return;
+    Session session(*this);
+    dbTool->Delete(TABLE_NAME, {KEY_id}, {id});
 }
 
 bool DBBase::IsItemExistId(const std::string& id) {

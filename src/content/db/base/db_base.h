@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/db/access/db_tool_base.h"
+#include "engine/base/bytes.h"
 #include "engine/base/log.h"
 #include "framework/records/db_item_info.h"
 
@@ -79,8 +80,9 @@ public:
     /// until then the store reads as empty.
     void CreateTable(const Texts& item_col);
     /// Writes the packed "GameRes/" + file name at the database path: always, or only when no
-    /// file is there. True when the packed copy is there now.
-    bool CopyDbFileFromResource(bool overwrite) const;
+    /// file is there. True when the packed copy is there now. `packed`, when given, holds the
+    /// packed file's bytes already read, and the file is not read again.
+    bool CopyDbFileFromResource(bool overwrite, const Bytes* packed = nullptr) const;
 
     bool DBEmpty();
     void ClearDB();
@@ -150,8 +152,6 @@ protected:
 
     /// Runs a statement without rows between an open and a close.
     void Exec(const std::string& statement);
-    /// The same for a statement that only takes rows away: none to take from a table not made.
-    void Remove(const std::string& statement);
     /// The one guard of a table that a refused write left unmade, under every read and write:
     /// a read finds nothing there (false), a write makes it first and throws when it cannot.
     bool TableReady(bool toWrite);
@@ -166,7 +166,8 @@ private:
     /// Makes the table unless it exists; throws when it cannot.
     void MakeTable();
     /// The copy step and the open of the player's file; throws when the folder refuses them.
-    void OpenPlayersCopy();
+    /// `packed`: the packed file's bytes, when they have been read already.
+    void OpenPlayersCopy(const Bytes* packed);
     /// From now on the statements run on `tool`, a database in memory that is never reopened.
     void UseInMemory(std::unique_ptr<DBToolBase> tool);
 

@@ -37,9 +37,7 @@ void LanguageManager::UpdateLanguagePlace() {
     languagePlace->SetLanguage(Language::main().GetLanguage(), false);
 }
 
-std::string LanguageManager::LanguageKeyOfPlaceItem(const ItemInfo& info) {
-    return PlaceTitleKey(info.id, info.title);
-}
+std::string LanguageManager::LanguageKeyOfPlaceItem(const ItemInfo& info) { return info.title; }
 
 std::string LanguageManager::LanguageOfPlaceItem(const ItemInfo& info) {
     if (!languagePlace) UpdateLanguagePlace();

@@ -23,7 +23,8 @@ public:
     /// The place-name table: its own file when packed, else the main table.
     void UpdateLanguagePlace();
 
-    /// The key that names the place in the place-name table (`PlaceTitleKey`).
+    /// The key that names the place in the place-name table: a place from the place list holds it
+    /// as its title (`PlaceTitleKey`).
     static std::string LanguageKeyOfPlaceItem(const ItemInfo& info);
     /// The place's name: every screen that names a place asks here, after UpdateLanguagePlace.
     /// A key found in no table gives the place's number in the main table's "PLACE_LEVEL" (its id

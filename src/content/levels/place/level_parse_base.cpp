@@ -37,13 +37,13 @@ void LevelParseBase::StartParsePlaceList() {
         throw Error("{}: the file is {}", PLACE_LIST_FILE,
                     FileUtil::MissingOrEmpty(PLACE_LIST_FILE));
     }
-    ParsePlaceList(bytes);
+    ParsePlaceList(*bytes);
     if (listPlace_.empty()) throw Error("{}: it lists no place", PLACE_LIST_FILE);
 }
 
-void LevelParseBase::ParsePlaceList(const std::optional<Bytes>& bytes) {
-    if (!bytes || !listPlace_.empty()) return;
-    const Json root = Json::Parse(AsText(*bytes), PLACE_LIST_FILE);
+void LevelParseBase::ParsePlaceList(const Bytes& bytes) {
+    if (!listPlace_.empty()) return;
+    const Json root = Json::Parse(AsText(bytes), PLACE_LIST_FILE);
     const Json places = root.Has("places") ? root["places"] : root["items"];
     const bool gateOpen = AppCheckGate::appCheckHasFinished();
     for (const Json& element : places.Objects()) {

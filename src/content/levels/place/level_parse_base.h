@@ -37,7 +37,7 @@ public:
     void StartParsePlaceList();
     /// Does nothing without bytes or once places are held. A key of the wrong type throws, keeping
     /// the places before it.
-    void ParsePlaceList(const std::optional<Bytes>& bytes);
+    void ParsePlaceList(const Bytes& bytes);
     ItemInfoPtr GetPlaceItemInfo(int idx);
 
     /// The ids and pictures of the current place's levels, padded with repeats to whole groups.
