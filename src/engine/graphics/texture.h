@@ -45,7 +45,6 @@ public:
     PixelFormat format() const { return format_; }
 
     ByteSpan rawPixels() const;
-    using RowTaker = zilun::RowTaker;
     /// Hands over every row as RGBA, in whatever order suits: those of a picture not decoded now
     /// straight from its file, so that they are never held whole. When the file proves damaged
     /// every row comes again, transparent.
@@ -74,13 +73,6 @@ public:
     /// Decodes the pixels now, if they are not held: false when the file proves damaged, and its
     /// pixels are then transparent.
     bool DecodeNow() const;
-
-    static int BytesPerPixel(PixelFormat format) { return zilun::BytesPerPixel(format); }
-    /// `count` pixels in `format` as RGBA bytes.
-    static void RowToRgba(const std::uint8_t* pixels, PixelFormat format, int count,
-                          std::uint8_t* rgba) {
-        zilun::RowToRgba(pixels, format, count, rgba);
-    }
 
 private:
     /// Shares unchanged textures, which it tells by the file bytes they still hold.
