@@ -259,7 +259,7 @@ void Window::Run(Engine& engine) {
             state.textInput = input.wantsText();
             state.textInput ? SDL_StartTextInput() : SDL_StopTextInput();
         }
-        const bool shown = Renderer::main().framesDrawn() > 0;
+        const bool shown = tellLongestFrame && Renderer::main().framesDrawn() > 0;
         runFrame(std::max(state.SecondsSinceLastFrame(), 0.0));
         const Application& application = Application::main();
         if (application.quitRequested() || application.failure()) break;
