@@ -24,20 +24,21 @@ TexturePtr PictureCache::Load(const std::string& path) {
     if (!file) return nullptr;
     auto bytes = ReadFile(*file);
     const std::lock_guard lock(mutex_);
-    if (!bytes || !sdl::PictureSize(*bytes)) {
-        // A file that is there but holds no picture is drawn blank, as one damaged further on
-        // is: a damaged picture never ends the building of a screen.
-        if (toldNotAPicture_.insert(file->string()).second) {
-            LOG_WARNING("{}: {}; it is drawn blank", file->string(),
-                        bytes ? sdl::WhyNotAPicture(*bytes) : "the file cannot be read");
+    if (bytes) {
+        const std::size_t key = HashOf(*bytes);
+        if (TexturePtr held = Held(key, *bytes)) return held;
+        if (auto texture = Texture::DecodeOrLeave(*bytes, PixelFormat::ARGB32, file->string())) {
+            byBytes_.emplace(key, texture);
+            return texture;
         }
-        return Texture::Create({1, 1});
     }
-    const std::size_t key = HashOf(*bytes);
-    if (TexturePtr held = Held(key, *bytes)) return held;
-    auto texture = Texture::Decode(std::move(*bytes), PixelFormat::ARGB32, file->string());
-    byBytes_.emplace(key, texture);
-    return texture;
+    // A file that is there but holds no picture is drawn blank, as one damaged further on
+    // is: a damaged picture never ends the building of a screen.
+    if (toldNotAPicture_.insert(file->string()).second) {
+        LOG_WARNING("{}: {}; it is drawn blank", file->string(),
+                    bytes ? sdl::WhyNotAPicture(*bytes) : "the file cannot be read");
+    }
+    return Texture::Create({1, 1});
 }
 
 TexturePtr PictureCache::Held(std::size_t key, const Bytes& bytes) {

@@ -19,6 +19,10 @@ TexturePtr Texture::Create(Size size, PixelFormat format) {
 }
 
 TexturePtr Texture::Decode(Bytes encoded, PixelFormat format, std::string source) {
+    return DecodeOrLeave(encoded, format, std::move(source));
+}
+
+TexturePtr Texture::DecodeOrLeave(Bytes& encoded, PixelFormat format, std::string source) {
     const auto size = sdl::PictureSize(encoded);
     if (!size) return nullptr;
     TexturePtr texture(new Texture(*size, format));

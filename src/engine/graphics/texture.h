@@ -79,6 +79,8 @@ private:
     friend class PictureCache;
 
     Texture(Size size, PixelFormat format) : size_(size), format_(format) {}
+    /// As `Decode`, taking the bytes only when they hold a picture.
+    static TexturePtr DecodeOrLeave(Bytes& encoded, PixelFormat format, std::string source);
     void EnsureDecoded() const;
     /// Decodes the file's rows to `take`, in `format`; false when it proves damaged.
     bool DecodeRows(PixelFormat format, const RowTaker& take) const;
