@@ -34,6 +34,15 @@ TexturePtr Texture::DecodeOrLeave(Bytes& encoded, PixelFormat format, std::strin
 
 std::string Texture::WhyNotAPicture(ByteSpan encoded) { return sdl::WhyNotAPicture(encoded); }
 
+std::string Texture::WhyNotAPicture(const std::optional<Bytes>& encoded) {
+    return encoded ? WhyNotAPicture(*encoded) : "the file cannot be read";
+}
+
+TexturePtr Texture::DrawnBlank(const std::string& file, const std::string& why) {
+    PictureCache::main().TellNotAPicture(file, why);
+    return Create({1, 1});
+}
+
 TexturePtr Texture::FromResource(const std::string& path) {
     return PictureCache::main().Load(path);
 }

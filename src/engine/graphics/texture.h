@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -31,6 +32,15 @@ public:
     /// Why `Decode` gives null for the bytes (empty, too large, or not PNG or JPEG), in words for
     /// a message after the file's name.
     static std::string WhyNotAPicture(ByteSpan encoded);
+    static std::string WhyNotAPicture(const Bytes& encoded) {
+        return WhyNotAPicture(ByteSpan(encoded));
+    }
+    /// As above, for a file read as `encoded`: none when it cannot be read.
+    static std::string WhyNotAPicture(const std::optional<Bytes>& encoded);
+    /// A blank 1x1 transparent texture for `file`, which holds no picture, as `why` says: a
+    /// damaged picture never ends the building of a screen. The warning is told once a file while
+    /// the engine runs.
+    static TexturePtr DrawnBlank(const std::string& file, const std::string& why);
     /// The picture at a resource path (without extension); null when there is none. A file there
     /// that holds no picture (empty, not PNG or JPEG, or too large) gives a blank texture, with a
     /// warning, once while the engine runs, that names the file and says why. Loading it again, or

@@ -2,9 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
-#include <mutex>
 #include <optional>
-#include <set>
 
 #include "engine/base/log.h"
 #include "framework/app/files/file_util.h"
@@ -18,23 +16,11 @@ std::int64_t MillisecondsSince(std::chrono::steady_clock::time_point start) {
         .count();
 }
 
-/// A blank texture for a file that is there but holds no picture, as the resource store gives
-/// one: a damaged picture never ends the building of a screen, and it is told once a file.
-TexturePtr DrawnBlank(const std::string& file, const std::string& why) {
-    static std::mutex mutex;
-    static std::set<std::string, std::less<>> told;
-    {
-        const std::lock_guard lock(mutex);
-        if (told.insert(file).second) LOG_WARNING("{}: {}; it is drawn blank", file, why);
-    }
-    return Texture::Create({1, 1});
-}
-
 /// The picture of a file that is there, read as `bytes` (none when it is empty or unreadable).
 TexturePtr PictureOfFile(const std::optional<Bytes>& bytes, const std::string& file) {
-    if (!bytes) return DrawnBlank(file, "the file is empty");
+    if (!bytes) return Texture::DrawnBlank(file, "the file is empty");
     TexturePtr tex = Texture::Decode(*bytes, PixelFormat::ARGB32, file);
-    return tex ? tex : DrawnBlank(file, Texture::WhyNotAPicture(*bytes));
+    return tex ? tex : Texture::DrawnBlank(file, Texture::WhyNotAPicture(*bytes));
 }
 
 }  // namespace
