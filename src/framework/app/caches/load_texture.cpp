@@ -27,9 +27,7 @@ TexturePtr PictureOfFile(const std::optional<Bytes>& bytes, const std::string& f
 
 TexturePtr LoadTexture::LoadFileAuto(const std::string& filePath) {
     if (TexturePtr tex = LoadFromResource(filePath)) return tex;
-    if (FileUtil::FileIsExistAsset(filePath)) {
-        if (TexturePtr tex = LoadFromAsset(filePath)) return tex;
-    }
+    if (TexturePtr tex = LoadFromAsset(filePath)) return tex;
     return LoadFromFile(filePath);
 }
 
@@ -40,9 +38,9 @@ TexturePtr LoadTexture::LoadFromResource(const std::string& file) {
 }
 
 TexturePtr LoadTexture::LoadFromAsset(const std::string& file) {
+    if (!FileUtil::FileIsExistAsset(file)) return nullptr;
     const auto start = std::chrono::steady_clock::now();
     const auto bytes = FileUtil::ReadDataAsset(file);
-    if (!bytes && !FileUtil::FileIsExistAsset(file)) return nullptr;
     TexturePtr tex = PictureOfFile(bytes, file);
     LOG_DEBUG("LoadFromAsset time tick={}ms", MillisecondsSince(start));
     return tex;
@@ -52,14 +50,6 @@ TexturePtr LoadTexture::LoadFromFile(const std::string& filePath) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(filePath, error)) return nullptr;
     return PictureOfFile(FileUtil::ReadDataFromFile(filePath), filePath);
-}
-
-TexturePtr LoadTexture::LoadFromData(const Bytes& data, const std::string& source) {
-    const auto start = std::chrono::steady_clock::now();
-    TexturePtr tex = Texture::Decode(data, PixelFormat::ARGB32, source);
-    if (!tex) LOG_ERROR("{}: {}", source, Texture::WhyNotAPicture(data));
-    LOG_DEBUG("LoadFromData time tick={}ms", MillisecondsSince(start));
-    return tex;
 }
 
 TexturePtr LoadTexture::LoadFromRGBData(ByteSpan data, int w, int h) {
