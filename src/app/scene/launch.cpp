@@ -66,7 +66,7 @@ TexturePtr WindowIcon() {
         bytes ? Texture::Decode(*bytes, PixelFormat::ARGB32, file->string()) : nullptr;
     if (!logo) {
         LOG_WARNING("{}: {}; the window keeps the system's icon", file->string(),
-                    bytes ? Texture::WhyNotAPicture(*bytes) : "the file cannot be read");
+                    Texture::WhyNotAPicture(bytes));
         return nullptr;
     }
     // A picture damaged further on is told as it is decoded.

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include <utf8.h>
+
 namespace zilun {
 
 namespace {
@@ -37,25 +39,25 @@ void AppendHex(std::string& out, const char* prefix, unsigned value, int digits)
         out += kDigits[(value >> shift) & 15];
 }
 
-/// The length of the well-formed UTF-8 sequence at the start of `text`, or 0.
-std::size_t SequenceLength(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0xc2   ? 0
-                               : lead < 0xe0 ? 2
-                               : lead < 0xf0 ? 3
-                               : lead < 0xf5 ? 4
-                                             : 0;
-    if (length == 0 || text.size() < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xc0) != 0x80) return 0;
+/// The length of the sequence at the start of `text`, which is well-formed UTF-8.
+std::size_t SequenceLength(unsigned char lead) {
+    return lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+}
+
+/// The offset in `text` of the first byte that is no well-formed UTF-8, from `from` on.
+std::size_t FirstInvalid(std::string_view text, std::size_t from) {
+    return std::size_t(::utf8::find_invalid(text.begin() + from, text.end()) - text.begin());
+}
+
+/// Whether `line` holds a control (C0, DEL or C1) or a byte that is no well-formed UTF-8.
+bool NeedsEscaping(std::string_view line) {
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        const auto c = static_cast<unsigned char>(line[at]);
+        if (c < 0x20 || c == 0x7f) return true;
+        if (c == 0xc2 && at + 1 < line.size() && static_cast<unsigned char>(line[at + 1]) < 0xa0)
+            return true;
     }
-    const auto second = static_cast<unsigned char>(text[1]);
-    // Overlong forms, UTF-16 halves and code points past U+10FFFF.
-    if ((lead == 0xe0 && second < 0xa0) || (lead == 0xed && second >= 0xa0) ||
-        (lead == 0xf0 && second < 0x90) || (lead == 0xf4 && second >= 0x90)) {
-        return 0;
-    }
-    return length;
+    return FirstInvalid(line, 0) != line.size();
 }
 
 }  // namespace
@@ -63,7 +65,9 @@ std::size_t SequenceLength(std::string_view text) {
 std::string Log::Escaped(std::string_view line) {
     std::string out;
     out.reserve(line.size());
+    std::size_t valid = FirstInvalid(line, 0);
     for (std::size_t at = 0; at < line.size();) {
+        if (at > valid) valid = FirstInvalid(line, at);
         const auto c = static_cast<unsigned char>(line[at]);
         if (c >= 0x20 && c < 0x7f) {
             out += line[at++];
@@ -89,12 +93,13 @@ std::string Log::Escaped(std::string_view line) {
             ++at;
             continue;
         }
-        const std::size_t length = SequenceLength(line.substr(at));
-        if (length == 0) {
+        // `valid` is where the next byte that is no well-formed UTF-8 stands.
+        if (at == valid) {
             AppendHex(out, "\\x", c, 2);
             ++at;
             continue;
         }
+        const std::size_t length = SequenceLength(c);
         // The controls of the second block (U+0080 to U+009F) start escape sequences too.
         if (length == 2 && c == 0xc2 && static_cast<unsigned char>(line[at + 1]) < 0xa0) {
             AppendHex(out, "\\u", static_cast<unsigned char>(line[at + 1]), 4);
@@ -113,7 +118,9 @@ Log::Listener Log::Redirect(Listener listener) {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
-    const std::string line = Escaped(text);
+    std::string escaped;
+    if (NeedsEscaping(text)) escaped = Escaped(text);
+    const std::string_view line = escaped.empty() ? text : std::string_view(escaped);
     LogState& state = State();
     const std::lock_guard lock(state.mutex);
     if (state.listener) {

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/base/log.h"
-#include "engine/graphics/sdl/picture_codec.h"
 #include "engine/storage/files.h"
 #include "engine/storage/stores.h"
 
@@ -23,21 +22,22 @@ TexturePtr PictureCache::Load(const std::string& path) {
     const auto file = ResourceStore::main().Find(path, ResourceKind::Picture);
     if (!file) return nullptr;
     auto bytes = ReadFile(*file);
-    const std::lock_guard lock(mutex_);
-    if (!bytes || !sdl::PictureSize(*bytes)) {
-        // A file that is there but holds no picture is drawn blank, as one damaged further on
-        // is: a damaged picture never ends the building of a screen.
-        if (toldNotAPicture_.insert(file->string()).second) {
-            LOG_WARNING("{}: {}; it is drawn blank", file->string(),
-                        bytes ? sdl::WhyNotAPicture(*bytes) : "the file cannot be read");
+    if (bytes) {
+        const std::lock_guard lock(mutex_);
+        const std::size_t key = HashOf(*bytes);
+        if (TexturePtr held = Held(key, *bytes)) return held;
+        if (auto texture = Texture::DecodeOrLeave(*bytes, PixelFormat::ARGB32, file->string())) {
+            byBytes_.emplace(key, texture);
+            return texture;
         }
-        return Texture::Create({1, 1});
     }
-    const std::size_t key = HashOf(*bytes);
-    if (TexturePtr held = Held(key, *bytes)) return held;
-    auto texture = Texture::Decode(std::move(*bytes), PixelFormat::ARGB32, file->string());
-    byBytes_.emplace(key, texture);
-    return texture;
+    // A file that is there but holds no picture is drawn blank, as one damaged further on is.
+    return Texture::DrawnBlank(file->string(), Texture::WhyNotAPicture(bytes));
+}
+
+void PictureCache::TellNotAPicture(const std::string& file, const std::string& why) {
+    const std::lock_guard lock(toldMutex_);
+    if (toldNotAPicture_.insert(file).second) LOG_WARNING("{}: {}; it is drawn blank", file, why);
 }
 
 TexturePtr PictureCache::Held(std::size_t key, const Bytes& bytes) {

@@ -19,6 +19,8 @@ class PictureCache : public Singleton<PictureCache> {
 public:
     /// What Texture::FromResource gives for `path`.
     TexturePtr Load(const std::string& path);
+    /// Warns that `file` holds no picture, as `why` says, once a file.
+    void TellNotAPicture(const std::string& file, const std::string& why);
 
 private:
     /// The held texture of those bytes that nobody has changed, or null.
@@ -26,6 +28,7 @@ private:
 
     std::mutex mutex_;
     std::unordered_multimap<std::size_t, TexturePtr> byBytes_;
+    std::mutex toldMutex_;
     std::unordered_set<std::string> toldNotAPicture_;  ///< Files warned of once already.
 };
 

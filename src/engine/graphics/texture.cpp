@@ -19,6 +19,10 @@ TexturePtr Texture::Create(Size size, PixelFormat format) {
 }
 
 TexturePtr Texture::Decode(Bytes encoded, PixelFormat format, std::string source) {
+    return DecodeOrLeave(encoded, format, std::move(source));
+}
+
+TexturePtr Texture::DecodeOrLeave(Bytes& encoded, PixelFormat format, std::string source) {
     const auto size = sdl::PictureSize(encoded);
     if (!size) return nullptr;
     TexturePtr texture(new Texture(*size, format));
@@ -29,6 +33,15 @@ TexturePtr Texture::Decode(Bytes encoded, PixelFormat format, std::string source
 }
 
 std::string Texture::WhyNotAPicture(ByteSpan encoded) { return sdl::WhyNotAPicture(encoded); }
+
+std::string Texture::WhyNotAPicture(const std::optional<Bytes>& encoded) {
+    return encoded ? WhyNotAPicture(*encoded) : "the file cannot be read";
+}
+
+TexturePtr Texture::DrawnBlank(const std::string& file, const std::string& why) {
+    PictureCache::main().TellNotAPicture(file, why);
+    return Create({1, 1});
+}
 
 TexturePtr Texture::FromResource(const std::string& path) {
     return PictureCache::main().Load(path);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -31,6 +32,15 @@ public:
     /// Why `Decode` gives null for the bytes (empty, too large, or not PNG or JPEG), in words for
     /// a message after the file's name.
     static std::string WhyNotAPicture(ByteSpan encoded);
+    static std::string WhyNotAPicture(const Bytes& encoded) {
+        return WhyNotAPicture(ByteSpan(encoded));
+    }
+    /// As above, for a file read as `encoded`: none when it cannot be read.
+    static std::string WhyNotAPicture(const std::optional<Bytes>& encoded);
+    /// A blank 1x1 transparent texture for `file`, which holds no picture, as `why` says: a
+    /// damaged picture never ends the building of a screen. The warning is told once a file while
+    /// the engine runs.
+    static TexturePtr DrawnBlank(const std::string& file, const std::string& why);
     /// The picture at a resource path (without extension); null when there is none. A file there
     /// that holds no picture (empty, not PNG or JPEG, or too large) gives a blank texture, with a
     /// warning, once while the engine runs, that names the file and says why. Loading it again, or
@@ -45,7 +55,6 @@ public:
     PixelFormat format() const { return format_; }
 
     ByteSpan rawPixels() const;
-    using RowTaker = zilun::RowTaker;
     /// Hands over every row as RGBA, in whatever order suits: those of a picture not decoded now
     /// straight from its file, so that they are never held whole. When the file proves damaged
     /// every row comes again, transparent.
@@ -75,18 +84,13 @@ public:
     /// pixels are then transparent.
     bool DecodeNow() const;
 
-    static int BytesPerPixel(PixelFormat format) { return zilun::BytesPerPixel(format); }
-    /// `count` pixels in `format` as RGBA bytes.
-    static void RowToRgba(const std::uint8_t* pixels, PixelFormat format, int count,
-                          std::uint8_t* rgba) {
-        zilun::RowToRgba(pixels, format, count, rgba);
-    }
-
 private:
     /// Shares unchanged textures, which it tells by the file bytes they still hold.
     friend class PictureCache;
 
     Texture(Size size, PixelFormat format) : size_(size), format_(format) {}
+    /// As `Decode`, taking the bytes only when they hold a picture.
+    static TexturePtr DecodeOrLeave(Bytes& encoded, PixelFormat format, std::string source);
     void EnsureDecoded() const;
     /// Decodes the file's rows to `take`, in `format`; false when it proves damaged.
     bool DecodeRows(PixelFormat format, const RowTaker& take) const;

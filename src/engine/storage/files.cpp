@@ -62,6 +62,7 @@ std::uintmax_t RemoveTree(const Path& path, std::error_code& error) {
 }
 
 void MakeRealFolder(const Path& folder) {
+    if (folder.empty()) return;
     std::error_code error;
     const auto status = std::filesystem::symlink_status(folder, error);
     if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {

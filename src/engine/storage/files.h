@@ -51,8 +51,9 @@ void WriteFileAtomically(const Path& path, ByteSpan bytes);
 /// `path` is no error. Gives how many entries went.
 std::uintmax_t RemoveTree(const Path& path, std::error_code& error);
 
-/// Makes `folder` when missing. One that is a link, or a file, is removed first (as a link: what
-/// it led to is kept), so that what is written there stays there. Throws when it cannot be made.
+/// Makes `folder` when missing (nothing for an empty path). One that is a link, or a file, is
+/// removed first (as a link: what it led to is kept), so that what is written there stays there.
+/// Throws when it cannot be made.
 void MakeRealFolder(const Path& folder);
 
 /// Renames a damaged file to a free name beside it, and gives that name.

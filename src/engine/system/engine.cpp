@@ -49,7 +49,7 @@ Engine::Engine(EngineOptions options) {
         // Downloads that cannot be kept are fetched again, so a folder that takes no new file
         // (read-only, or full) still plays what it holds.
         try {
-            if (!options.cacheFolder.empty()) MakeRealFolder(options.cacheFolder);
+            MakeRealFolder(options.cacheFolder);
         } catch (const Error& error) {
             LOG_WARNING("{}; downloads will not be kept", error.what());
         }

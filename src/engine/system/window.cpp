@@ -11,6 +11,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/graphics/pixels.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sdl/device.h"
 #include "engine/input/input.h"
@@ -46,12 +47,12 @@ SDL_Surface* SurfaceOf(const Texture& icon) {
     if (!surface) return nullptr;
     SDL_LockSurface(surface);
     const ByteSpan pixels = icon.rawPixels();
-    const std::size_t rowBytes = std::size_t(icon.width()) * Texture::BytesPerPixel(icon.format());
+    const std::size_t rowBytes = std::size_t(icon.width()) * BytesPerPixel(icon.format());
     // The texture's rows run from the bottom up, the surface's from the top down.
     for (int y = 0; y < icon.height(); ++y) {
-        Texture::RowToRgba(pixels.data() + std::size_t(y) * rowBytes, icon.format(), icon.width(),
-                           static_cast<std::uint8_t*>(surface->pixels) +
-                               std::ptrdiff_t(icon.height() - 1 - y) * surface->pitch);
+        RowToRgba(pixels.data() + std::size_t(y) * rowBytes, icon.format(), icon.width(),
+                  static_cast<std::uint8_t*>(surface->pixels) +
+                      std::ptrdiff_t(icon.height() - 1 - y) * surface->pitch);
     }
     SDL_UnlockSurface(surface);
     return surface;
@@ -258,7 +259,7 @@ void Window::Run(Engine& engine) {
             state.textInput = input.wantsText();
             state.textInput ? SDL_StartTextInput() : SDL_StopTextInput();
         }
-        const bool shown = Renderer::main().framesDrawn() > 0;
+        const bool shown = tellLongestFrame && Renderer::main().framesDrawn() > 0;
         runFrame(std::max(state.SecondsSinceLastFrame(), 0.0));
         const Application& application = Application::main();
         if (application.quitRequested() || application.failure()) break;

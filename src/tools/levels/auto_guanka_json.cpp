@@ -147,7 +147,7 @@ void AutoGuankaJson::ConvertImage(const std::string& pathImgae, const std::strin
               : nullptr;
     if (!tex) {
         throw Error("{}: cannot be read as a picture: {}", pathImgae,
-                    bytes ? Texture::WhyNotAPicture(*bytes) : "the file cannot be read");
+                    Texture::WhyNotAPicture(bytes));
     }
     const float scale =
         Common::GetBestFitScale(static_cast<float>(tex->width()), static_cast<float>(tex->height()),

@@ -41,7 +41,7 @@ TEST_P(EveryFormat, RawBytesFollowTheLayoutFromTheBottomRowUp) {
     auto texture = Texture::Create({2, 2}, GetParam());
     texture->SetPixel(1, 0, Color::FromBytes(10, 20, 30, 40));
     const auto bytes = texture->rawPixels();
-    const int step = Texture::BytesPerPixel(GetParam());
+    const int step = BytesPerPixel(GetParam());
     ASSERT_EQ(bytes.size(), std::size_t(4 * step));
     const std::uint8_t* pixel = bytes.data() + step;  // (1, 0) is the second pixel of row 0
     switch (GetParam()) {

@@ -178,8 +178,7 @@ bool Device::CopyPixels(SDL_Texture* texture, const Texture& source) const {
     const int width = source.width();
     if (!takesRgba_) {
         const ByteSpan pixels = source.rawPixels();
-        SDL_UpdateTexture(texture, nullptr, pixels.data(),
-                          width * Texture::BytesPerPixel(source.format()));
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), width * BytesPerPixel(source.format()));
         return IsOpaque(source);
     }
     // A band of rows at a time, as RGBA: a picture not decoded yet comes straight from its file,
@@ -329,7 +328,7 @@ TexturePtr Device::ReadBack(PixelFormat format) {
     if (!target_) return Texture::Create({0, 0}, format);
     auto texture = Texture::Create(targetSize_, format);
     auto pixels = texture->mutablePixels();
-    const int rowBytes = targetSize_.x * Texture::BytesPerPixel(format);
+    const int rowBytes = targetSize_.x * BytesPerPixel(format);
     SDL_SetRenderTarget(renderer_, target_);
     if (SDL_RenderReadPixels(renderer_, nullptr, SdlFormat(format), pixels.data(), rowBytes) != 0) {
         throw Error("cannot read the screen back: {}", SDL_GetError());

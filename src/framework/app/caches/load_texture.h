@@ -15,9 +15,9 @@ public:
     /// The resource, else the asset, else the plain file.
     static TexturePtr LoadFileAuto(const std::string& filePath);
     static TexturePtr LoadFromResource(const std::string& file);
+    /// Null when there is no such asset.
     static TexturePtr LoadFromAsset(const std::string& file);
     static TexturePtr LoadFromFile(const std::string& filePath);
-    static TexturePtr LoadFromData(const Bytes& data, const std::string& source = "picture");
     /// Raw RGBA pixels, as many as the texture holds.
     static TexturePtr LoadFromRGBData(ByteSpan data, int w, int h);
     static TexturePtr LoadFromDataWithFormat(const Bytes& data, PixelFormat format);

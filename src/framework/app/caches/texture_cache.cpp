@@ -12,13 +12,9 @@ TexturePtr TextureCache::Load(const std::string& filepath) {
     if (auto found = dicItem.find(filepath); found != dicItem.end()) return found->second;
     // A file that holds no picture gives a blank texture, kept like any other, so that it is told
     // once; only a path with no file gives null, and is tried again next time.
-    TexturePtr tex;
-    if (FileUtil::FileIsExistAsset(filepath)) {
-        tex = LoadTexture::LoadFromAsset(filepath);
-    } else {
-        tex = LoadTexture::LoadFromResource(filepath);
-        if (!tex) tex = LoadTexture::LoadFromFile(filepath);
-    }
+    TexturePtr tex = LoadTexture::LoadFromAsset(filepath);
+    if (!tex) tex = LoadTexture::LoadFromResource(filepath);
+    if (!tex) tex = LoadTexture::LoadFromFile(filepath);
     if (!tex) {
         LOG_WARNING("{}: no picture at this path", filepath);
         return nullptr;
